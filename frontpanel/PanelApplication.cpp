@@ -1,0 +1,72 @@
+#include "PanelApplication.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <stdexcept>
+
+namespace {
+
+void showMessageBox(const QString &title, const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok);
+    box.exec();
+}
+
+PanelApplication::ErrorPresenter &presenter()
+{
+    static PanelApplication::ErrorPresenter current = showMessageBox;
+    return current;
+}
+
+} // namespace
+
+PanelApplication::PanelApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool PanelApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        showException(std::current_exception());
+        return false;
+    }
+}
+
+void PanelApplication::showException(std::exception_ptr error)
+{
+    QString message;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        message = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        message = QStringLiteral("Unknown error");
+    }
+    presenter()(title(), completedMessage(message));
+}
+
+void PanelApplication::setErrorPresenter(ErrorPresenter replacement)
+{
+    presenter() = replacement ? std::move(replacement) : ErrorPresenter(showMessageBox);
+}
+
+QString PanelApplication::titleFromExecutable(const QString &fileName)
+{
+    const QString stem = fileName.section(QLatin1Char('.'), 0, 0);
+    if (stem.isEmpty())
+        return stem;
+    return stem.left(1) + stem.mid(1).toLower();
+}
+
+QString PanelApplication::completedMessage(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+QString PanelApplication::title()
+{
+    return titleFromExecutable(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+}

@@ -1,0 +1,41 @@
+// The application object: runs the event loop and shows any error that a
+// handler lets escape in a message box, then carries on.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+class PanelApplication : public QApplication {
+    Q_OBJECT
+public:
+    // Shows one error; tests put their own in place of the message box.
+    using ErrorPresenter = std::function<void(const QString &title, const QString &message)>;
+
+    PanelApplication(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // Reports the exception in flight or held by `error`.
+    static void showException(std::exception_ptr error);
+    static void setErrorPresenter(ErrorPresenter presenter);
+
+    // The executable's name up to its first ".", every letter after the first lowered.
+    static QString titleFromExecutable(const QString &fileName);
+    // The message with "." appended when its last character sorts after ".".
+    static QString completedMessage(const QString &message);
+    static QString title();
+};
+
+// Runs one handler body; an exception escaping it goes to the application object.
+template <typename Body>
+void runHandler(Body &&body)
+{
+    try {
+        body();
+    } catch (...) {
+        PanelApplication::showException(std::current_exception());
+    }
+}

@@ -1,0 +1,70 @@
+#include "TUpDown.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+
+TUpDown::TUpDown(QWidget *parent) : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this))
+{
+    up_->setArrowType(Qt::UpArrow);
+    down_->setArrowType(Qt::DownArrow);
+    for (QToolButton *button : {up_, down_}) {
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(up_, &QToolButton::clicked, this, [this] { step(+1); });
+    connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
+}
+
+void TUpDown::setAssociate(QLineEdit *edit)
+{
+    if (associate_)
+        associate_->removeEventFilter(this);
+    associate_ = edit;
+    if (associate_)
+        associate_->installEventFilter(this);
+}
+
+void TUpDown::takePositionFromText()
+{
+    if (!associate_)
+        return;
+    bool ok = false;
+    const int typed = associate_->text().trimmed().toInt(&ok);
+    if (ok && typed >= minimum_ && typed <= maximum_)
+        position_ = typed;
+}
+
+void TUpDown::step(int direction)
+{
+    takePositionFromText();
+    int next = position_ + direction * increment_;
+    if (next > maximum_)
+        next = wrap_ ? minimum_ : maximum_;
+    else if (next < minimum_)
+        next = wrap_ ? maximum_ : minimum_;
+    if (next == position_)
+        return;
+    position_ = next;
+    if (associate_)
+        associate_->setText(QString::number(position_));
+}
+
+bool TUpDown::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == associate_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            step(key == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TUpDown::resizeEvent(QResizeEvent *)
+{
+    const int half = height() / 2;
+    up_->setGeometry(0, 0, width(), half);
+    down_->setGeometry(0, half, width(), height() - half);
+}

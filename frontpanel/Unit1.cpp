@@ -1,0 +1,153 @@
+#include "Unit1.h"
+
+#include "PanelApplication.h"
+#include "RightAnchors.h"
+#include "USBDAQ.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+
+std::uint8_t ADCConfig[21] = {};
+std::uint32_t PollCount = 0;
+
+namespace {
+
+// The scroll area's width that the window definition's right anchors refer to.
+constexpr int kDesignScrollWidth = 907;
+
+void appendLogLine(QPlainTextEdit *log, const QString &line)
+{
+    log->appendPlainText(line);
+    log->verticalScrollBar()->setValue(log->verticalScrollBar()->maximum());
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
+{
+    setupUi(this);
+    // The definition's glyphs are the style's own check mark and "no" icons.
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
+    // Labels take the size of their caption, whatever the font's metrics.
+    for (QLabel *label : findChildren<QLabel *>())
+        label->adjustSize();
+    UpDown1->setAssociate(Edit1);
+    UpDown2->setAssociate(Edit2);
+    UpDown3->setAssociate(ScanRateEdit);
+    UpDown4->setAssociate(Edit4);
+
+    auto *anchors = new RightAnchors(ScrollBox1Contents, kDesignScrollWidth);
+    anchors->stretchWithRightEdge(ADCDataSG);
+    for (QWidget *control : {static_cast<QWidget *>(PageControl1), static_cast<QWidget *>(BitBtn1),
+                             static_cast<QWidget *>(BitBtn2), static_cast<QWidget *>(Memo1)})
+        anchors->moveWithRightEdge(control);
+
+    // The stored position is not used: the window opens in the centre of the screen.
+    if (const QScreen *screen = this->screen())
+        move(screen->geometry().center() - rect().center());
+
+    idleTimer_.setInterval(0);
+
+    // The window's controls hold their defined values before any handler is
+    // connected, so building the window makes no device call.
+    runHandler([this] { FormCreate(this); });
+    connectHandlers();
+}
+
+void TForm1::connectHandlers()
+{
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { runHandler([this] { BitBtn1Click(BitBtn1); }); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { runHandler([this] { BitBtn2Click(BitBtn2); }); });
+    connect(&idleTimer_, &QTimer::timeout, this, [this] { runHandler([this] { ADCIdle(); }); });
+}
+
+QString TForm1::cell(int column, int row) const
+{
+    const QTableWidgetItem *item =
+        row == 0 ? ADCDataSG->horizontalHeaderItem(column) : ADCDataSG->item(row - 1, column);
+    return item ? item->text() : QString();
+}
+
+void TForm1::setCell(int column, int row, const QString &text)
+{
+    QTableWidgetItem *item =
+        row == 0 ? ADCDataSG->horizontalHeaderItem(column) : ADCDataSG->item(row - 1, column);
+    if (item) {
+        if (item->text() != text)
+            item->setText(text);
+        return;
+    }
+    item = new QTableWidgetItem(text);
+    if (row == 0)
+        ADCDataSG->setHorizontalHeaderItem(column, item);
+    else
+        ADCDataSG->setItem(row - 1, column, item);
+}
+
+void TForm1::FormCreate(QObject *)
+{
+    setCell(0, 0, QStringLiteral("CH"));
+    setCell(1, 0, QStringLiteral("V"));
+    for (int r = 0; r <= 15; ++r)
+        setCell(0, r + 1, QString::number(r));
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    CloseAction action = CloseAction::Free;
+    runHandler([&] { FormClose(this, action); });
+    event->accept();
+}
+
+void TForm1::FormClose(QObject *, CloseAction &)
+{
+    ReportStatus(ADC_BulkContinuousEnd(DeviceSelector, nullptr), QStringLiteral("ADC_BulkContinuousEnd"), true);
+}
+
+void TForm1::BitBtn1Click(QObject *)
+{
+    idleTimer_.start();
+    ReportStatus(ADC_BulkContinuousEnd(DeviceSelector, nullptr), QStringLiteral("ADC_BulkContinuousEnd"), true);
+    GetDevices();
+    std::uint8_t direction = 0x01;
+    std::uint16_t outputs = 0xFFFF;
+    ReportStatus(DIO_Configure(DeviceSelector, 0, &direction, &outputs), QStringLiteral("DIO_Configure: "), true);
+    PollCount = 0;
+    for (int i = 0; i < 16; ++i)
+        ADCConfig[i] = 1;
+    ADCConfig[16] = 0;
+    ADCConfig[17] = 5;
+    ADCConfig[18] = 0xF0;
+    ADCConfig[19] = 0;
+    ADCConfig[20] = 0;
+    std::uint32_t length = sizeof ADCConfig;
+    double rate = 20480.0;
+    ReportStatus(ADC_FullStartRing(DeviceSelector, ADCConfig, &length, nullptr, &rate, 655360, 6),
+                 QStringLiteral("ADCStart Status:"), true);
+}
+
+void TForm1::BitBtn2Click(QObject *)
+{
+    idleTimer_.stop();
+    ReportStatus(ADC_BulkContinuousEnd(DeviceSelector, nullptr), QStringLiteral("ADC_BulkContinuousEnd"), true);
+}
+
+quint32 TForm1::ReportStatus(quint32 Status, const QString &Text, bool ReportSuccess)
+{
+    if (Status == USBDAQ_SUCCESS) {
+        if (ReportSuccess)
+            appendLogLine(Memo1, Text + QStringLiteral(" success"));
+    } else if (Status == ERROR_TIMEOUT) {
+        appendLogLine(Memo1, Text + QStringLiteral(" Timeout"));
+    }
+    return Status;
+}
+
+void TForm1::ADCIdle()
+{
+}

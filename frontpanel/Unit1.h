@@ -1,0 +1,47 @@
+// The main window Form1 and the globals of its module.
+#pragma once
+
+#include "ui_Unit1.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+
+// Configuration block that START fills and every read passes back; it stays
+// at one address for the life of the process.
+extern std::uint8_t ADCConfig[21];
+// Polls since the last START.
+extern std::uint32_t PollCount;
+
+class TForm1 : public QWidget, public Ui::TForm1 {
+    Q_OBJECT
+public:
+    // What FormClose may do with the closing window; it leaves it unchanged.
+    enum class CloseAction { None, Hide, Free, Minimize };
+
+    explicit TForm1(QWidget *parent = nullptr);
+
+    void FormCreate(QObject *Sender);
+    void FormClose(QObject *Sender, CloseAction &Action);
+    void BitBtn1Click(QObject *Sender);
+    void BitBtn2Click(QObject *Sender);
+
+    // Scan table cell in the table's own numbering: row 0 is the fixed heading row.
+    QString cell(int column, int row) const;
+    void setCell(int column, int row, const QString &text);
+
+    // The application's idle-handler slot: running while ADCIdle is installed.
+    const QTimer &idleSlot() const { return idleTimer_; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    Q_INVOKABLE quint32 ReportStatus(quint32 Status, const QString &Text, bool ReportSuccess);
+    Q_INVOKABLE void ADCIdle();
+
+    void connectHandlers();
+
+    QTimer idleTimer_;
+};

@@ -1,0 +1,69 @@
+// The one simulated device: its outputs, its acquisition thread and its ring
+// of scans. Every public call is safe to make from any thread.
+#pragma once
+
+#include "ScanRing.h"
+#include "Signals.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+
+namespace sim {
+
+inline constexpr std::uint32_t kConfigLength = 21;
+inline constexpr double kMaxScanRate = 250000.0;
+inline constexpr std::uint32_t kMaxRingSamples = 16u * 1024u * 1024u;
+inline constexpr std::uint32_t kMaxPacketScans = 4096;
+inline constexpr double kMaxReadTimeout = 3600.0;
+
+class SimulatedDevice {
+public:
+    SimulatedDevice() = default;
+    ~SimulatedDevice();
+    SimulatedDevice(const SimulatedDevice &) = delete;
+    SimulatedDevice &operator=(const SimulatedDevice &) = delete;
+
+    std::uint32_t getDevices();
+    std::uint32_t end(std::uint32_t selector, void *reserved);
+    std::uint32_t configureDio(std::uint32_t selector, std::uint32_t mode, const std::uint8_t *direction,
+                               const std::uint16_t *outputs);
+    std::uint32_t start(std::uint32_t selector, const std::uint8_t *config, const std::uint32_t *configLength,
+                        void *reserved, const double *rate, std::uint32_t ringSamples,
+                        std::uint32_t packetScans);
+    std::uint32_t read(std::uint32_t selector, const std::uint8_t *config, std::uint32_t *scanCount,
+                       double *data, double timeout);
+    std::uint32_t writeBit(std::uint32_t selector, std::uint32_t bit, std::uint32_t flag);
+    std::uint32_t writeDac(std::uint32_t selector, std::uint32_t channel, std::uint32_t counts);
+
+    // What DIO_Configure last received, for tests and the simulator's own use.
+    struct PortConfiguration {
+        bool configured = false;
+        std::uint32_t mode = 0;
+        std::uint8_t direction = 0;
+    };
+    PortConfiguration portConfiguration();
+    Outputs outputs();
+    bool acquiring();
+
+private:
+    void stopAcquisition(); // caller holds control_
+    void produce(double rate, std::uint32_t packetScans);
+
+    std::mutex control_; // serialises start and end, which join the thread
+    std::mutex mutex_;   // guards everything below
+    std::condition_variable produced_;
+    std::condition_variable wake_;
+    std::thread producer_;
+    bool running_ = false;
+    bool stopRequested_ = false;
+    ScanRing ring_;
+    std::uint64_t readUpTo_ = 0; // ring total at the previous read
+    Outputs outputs_;
+    PortConfiguration port_;
+};
+
+SimulatedDevice &device();
+
+} // namespace sim

@@ -1,0 +1,27 @@
+// main() for front-panel tests: the program's own application object runs
+// the test, with a presenter that records errors instead of showing a box.
+#pragma once
+
+#include "PanelApplication.h"
+
+#include <QStringList>
+#include <QTest>
+
+// Errors the application object was asked to show, as "title|message".
+inline QStringList &shownErrors()
+{
+    static QStringList errors;
+    return errors;
+}
+
+#define PANEL_TEST_MAIN(TestClass)                                                                    \
+    int main(int argc, char *argv[])                                                                 \
+    {                                                                                                \
+        PanelApplication app(argc, argv);                                                            \
+        app.setQuitOnLastWindowClosed(false);                                                        \
+        PanelApplication::setErrorPresenter([](const QString &title, const QString &message) {      \
+            shownErrors() << title + QLatin1Char('|') + message;                                     \
+        });                                                                                          \
+        TestClass test;                                                                              \
+        return QTest::qExec(&test, argc, argv);                                                      \
+    }

@@ -1,0 +1,44 @@
+// A recording stand-in for the device library: it keeps every call with its
+// arguments and copies of what they point at, and returns scripted statuses.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace fake {
+
+// Every call since the last reset, one line each, for example
+// "DIO_Configure(0xFFFFFFFD, 0, &0x01, &0xFFFF)". Pointed-to values follow
+// "&", byte blocks are shown as "&[01 02 ...]", a null pointer as "null".
+QStringList calls();
+
+// Forgets the calls and the scripts.
+void reset();
+
+// The statuses that the next calls of `function` return, in order; once
+// they are used up, the function returns 0.
+void scriptStatuses(const QString &function, std::vector<std::uint32_t> statuses);
+
+// What one ADC_ReadData call does: the status it returns, the count it
+// writes back (none: leaves the count as passed) and the values it writes
+// into the buffer, at most as many as the count passed in can hold.
+struct Read {
+    std::uint32_t status = 0;
+    std::optional<std::int64_t> delivered;
+    std::vector<double> values;
+};
+// Reads answered in order; once they are used up, a read returns 0 and
+// delivers no scans.
+void scriptReads(std::vector<Read> reads);
+
+// The block address that the last start or read call received.
+const void *lastConfigAddress();
+
+// The text of the 21 bytes that START writes into the configuration block.
+QString startConfigText();
+
+} // namespace fake

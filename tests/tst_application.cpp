@@ -1,0 +1,94 @@
+// The application object: errors escaping a handler are shown and the
+// program goes on.
+#include "PanelErrors.h"
+#include "PanelTestMain.h"
+
+#include <QPushButton>
+
+namespace {
+
+// A widget whose own event handler throws, as an error raised inside event
+// dispatch would.
+class ThrowingWidget : public QWidget {
+protected:
+    void mousePressEvent(QMouseEvent *) override { throw ConversionError("'x' is not a valid floating point value"); }
+};
+
+} // namespace
+
+class ApplicationTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { shownErrors().clear(); }
+
+    void title_data()
+    {
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "daqpanel" << "daqpanel";
+        QTest::newRow("extension dropped") << "Project1.exe" << "Project1";
+        QTest::newRow("up to the first dot") << "Front.Panel.exe" << "Front";
+        QTest::newRow("letters after the first lowered") << "DAQPanel" << "Daqpanel";
+        QTest::newRow("first letter kept as it is") << "daqPANEL.bin" << "daqpanel";
+    }
+
+    void title()
+    {
+        QFETCH(QString, executable);
+        QFETCH(QString, title);
+        QCOMPARE(PanelApplication::titleFromExecutable(executable), title);
+    }
+
+    void message_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter gets a full stop") << "'' is not a valid floating point value"
+                                                 << "'' is not a valid floating point value.";
+        QTest::newRow("full stop kept") << "Done." << "Done.";
+        QTest::newRow("before the full stop in order") << "Stop!" << "Stop!";
+        QTest::newRow("comma sorts before") << "a," << "a,";
+        QTest::newRow("slash sorts after") << "a/" << "a/.";
+        QTest::newRow("digit sorts after") << "code 5" << "code 5.";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void message()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(PanelApplication::completedMessage(message), shown);
+    }
+
+    void errorInAConnectedHandlerIsShownAndTheProgramGoesOn()
+    {
+        QPushButton button;
+        int clicks = 0;
+        QObject::connect(&button, &QPushButton::clicked, &button, [&] {
+            runHandler([&] {
+                ++clicks;
+                throw InvalidCastError();
+            });
+        });
+        button.click();
+        button.click();
+        QCOMPARE(clicks, 2);
+        const QString title = PanelApplication::title();
+        QCOMPARE(title, QStringLiteral("tst_application"));
+        QCOMPARE(shownErrors(), QStringList({title + "|Invalid class typecast.", title + "|Invalid class typecast."}));
+    }
+
+    void errorInAnEventHandlerIsCaughtByNotify()
+    {
+        ThrowingWidget widget;
+        widget.resize(50, 50);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        QTest::mouseClick(&widget, Qt::LeftButton);
+        QCOMPARE(shownErrors(), QStringList({"tst_application|'x' is not a valid floating point value."}));
+        QVERIFY(widget.isVisible());
+    }
+};
+
+PANEL_TEST_MAIN(ApplicationTest)
+#include "tst_application.moc"

@@ -1,0 +1,188 @@
+// The window as start-up leaves it: fixed texts, controls, and right anchors.
+#include "FakeDevice.h"
+#include "PanelTestMain.h"
+#include "Unit1.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QToolButton>
+
+class WindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { fake::reset(); }
+
+    void startupShowsHeadingsChannelsAndLog()
+    {
+        TForm1 form;
+        QCOMPARE(form.cell(0, 0), QStringLiteral("CH"));
+        QCOMPARE(form.cell(1, 0), QStringLiteral("V"));
+        for (int column = 2; column <= 6; ++column)
+            QCOMPARE(form.cell(column, 0), QString());
+        for (int r = 0; r <= 15; ++r)
+            QCOMPARE(form.cell(0, r + 1), QString::number(r));
+        for (int row = 1; row <= 40; ++row)
+            for (int column = row <= 16 ? 1 : 0; column <= 6; ++column)
+                QCOMPARE(form.cell(column, row), QString());
+        QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("Memo1"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(form.objectName(), QStringLiteral("Form1"));
+        QCOMPARE(form.size(), QSize(923, 613));
+    }
+
+    void buildingAndShowingTheWindowCallsNoDevice()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::qWait(20);
+        QCOMPARE(fake::calls(), QStringList());
+        QVERIFY(!form.idleSlot().isActive());
+        QCOMPARE(form.Edit1->text(), QStringLiteral("0"));
+        QCOMPARE(form.Edit2->text(), QStringLiteral("180"));
+    }
+
+    void scanTableHasItsDefinedShape()
+    {
+        TForm1 form;
+        QCOMPARE(form.ADCDataSG->columnCount(), 7);
+        QCOMPARE(form.ADCDataSG->rowCount() + 1, 41); // the heading row is the table's header
+        QVERIFY(!form.ADCDataSG->horizontalHeader()->isHidden());
+        QVERIFY(form.ADCDataSG->verticalHeader()->isHidden());
+        QCOMPARE(form.ADCDataSG->horizontalHeader()->defaultSectionSize(), 64);
+        QCOMPARE(form.ADCDataSG->verticalHeader()->defaultSectionSize(), 24);
+        QCOMPARE(form.ADCDataSG->editTriggers(), QAbstractItemView::NoEditTriggers);
+    }
+
+    void bitBoxes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("tag");
+        const char *names[] = {"CheckBox1", "CheckBox2", "C3", "C4", "L1", "L2", "L3", "L4"};
+        const int lefts[] = {8, 24, 40, 64, 80, 96, 120, 136};
+        for (int bit = 0; bit < 8; ++bit)
+            QTest::newRow(names[bit]) << QString::fromLatin1(names[bit]) << lefts[bit] << bit;
+    }
+
+    void bitBoxes()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, left);
+        QFETCH(int, tag);
+        TForm1 form;
+        auto *box = form.GroupBox5->findChild<QCheckBox *>(name);
+        QVERIFY(box);
+        QVERIFY(box->isChecked());
+        QCOMPARE(box->property("Tag").toInt(), tag);
+        QCOMPARE(box->geometry(), QRect(left, 32, 17, 17));
+    }
+
+    void phaseFieldsAndSpinners()
+    {
+        TForm1 form;
+        QCOMPARE(form.Edit1->property("Tag").toInt(), 0);
+        QCOMPARE(form.Edit2->property("Tag").toInt(), 1);
+        QCOMPARE(form.UpDown1->associate(), form.Edit1);
+        QCOMPARE(form.UpDown2->associate(), form.Edit2);
+        QCOMPARE(form.UpDown1->minimum(), 0);
+        QCOMPARE(form.UpDown1->maximum(), 360);
+        QCOMPARE(form.UpDown1->position(), 0);
+        QCOMPARE(form.UpDown2->position(), 180);
+        QVERIFY(!form.UpDown2->wrap());
+        QCOMPARE(form.UpDown3->associate(), form.ScanRateEdit);
+        QCOMPARE(form.UpDown3->maximum(), 32000);
+        QCOMPARE(form.UpDown4->position(), 4098);
+        QVERIFY(form.Edit5->isReadOnly());
+        QCOMPARE(form.Edit5->text(), QStringLiteral("Edit5"));
+    }
+
+    void pagesAndCaptions()
+    {
+        TForm1 form;
+        QCOMPARE(form.PageControl1->count(), 2);
+        QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet3);
+        QCOMPARE(form.PageControl1->tabText(0), QStringLiteral("Configuration"));
+        QCOMPARE(form.PageControl1->tabText(1), QStringLiteral("System Info"));
+        QCOMPARE(form.RadioGroup1->title(), QStringLiteral("Harmonics/Flicker Settings "));
+        QCOMPARE(form.GroupBox5->title(), QStringLiteral("Modulation Status "));
+        QCOMPARE(form.GroupBox5->parentWidget(), form.GroupBox3);
+        QCOMPARE(form.BitBtn1->text(), QStringLiteral("START"));
+        QCOMPARE(form.BitBtn2->text(), QStringLiteral("STOP"));
+        QVERIFY(!form.BitBtn1->icon().isNull());
+        QVERIFY(!form.BitBtn2->icon().isNull());
+    }
+
+    void tabOrder()
+    {
+        TForm1 form;
+        QList<QWidget *> order{form.ADCDataSG, form.PageControl1, form.BitBtn1, form.BitBtn2, form.Memo1};
+        for (int i = 0; i + 1 < order.size(); ++i) {
+            QWidget *next = order[i]->nextInFocusChain();
+            while (next && !order.contains(next))
+                next = next->nextInFocusChain();
+            QCOMPARE(next, order[i + 1]);
+        }
+    }
+
+    void displayOnlyControlsChangeNothingElse()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.PageControl1->setCurrentWidget(form.TabSheet4);
+        QTest::mouseClick(form.UpDown3->upButton(), Qt::LeftButton);
+        QTest::keyClicks(form.Edit4, QStringLiteral("7"));
+        form.PageControl1->setCurrentWidget(form.TabSheet3);
+        QTest::mouseClick(form.RadioGroup1Item0, Qt::LeftButton, {}, QPoint(6, 7));
+        QTest::mouseClick(form.RadioGroup1Item1, Qt::LeftButton, {}, QPoint(6, 7));
+        QCOMPARE(form.ScanRateEdit->text(), QStringLiteral("20481"));
+        QVERIFY(form.RadioGroup1Item1->isChecked());
+        QCOMPARE(fake::calls(), QStringList());
+        QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("Memo1"));
+        QCOMPARE(form.Edit5->text(), QStringLiteral("Edit5"));
+    }
+
+    // Right-anchored controls keep their designed distance to the scroll
+    // area's right edge; the scan table keeps its left edge and widens.
+    void widthChanges_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("designed width") << 907;
+        QTest::newRow("window width") << 923;
+        QTest::newRow("wide enough for START") << 1400;
+    }
+
+    void widthChanges()
+    {
+        QFETCH(int, width);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.resize(width, 613);
+        QTRY_COMPARE(form.ScrollBox1Contents->width(), width);
+        const int grow = width - 907;
+        QCOMPARE(form.ADCDataSG->geometry(), QRect(16, 56, 468 + grow, 505));
+        QCOMPARE(form.PageControl1->geometry(), QRect(496 + grow, 32, 401, 265));
+        QCOMPARE(form.BitBtn1->geometry(), QRect(-288 + grow, 8, 75, 25));
+        QCOMPARE(form.BitBtn2->geometry(), QRect(-200 + grow, 8, 75, 25));
+        QCOMPARE(form.Memo1->geometry(), QRect(496 + grow, 304, 329, 257));
+        QCOMPARE(form.ADCLabel->pos(), QPoint(16, 40));
+    }
+
+    void startAndStopComeIntoViewWhenTheWindowIsWidened()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.BitBtn1->geometry().right() < 0);
+        form.resize(1400, 613);
+        QTRY_VERIFY(form.BitBtn1->geometry().left() >= 0);
+        QVERIFY(form.BitBtn2->geometry().left() > form.BitBtn1->geometry().right());
+        QVERIFY(form.ScrollBox1->viewport()->rect().contains(form.BitBtn2->geometry()));
+    }
+};
+
+PANEL_TEST_MAIN(WindowTest)
+#include "tst_window.moc"
