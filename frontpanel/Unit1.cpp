@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include "GeneralFormat.h"
+#include "LongTime.h"
 #include "PanelApplication.h"
 #include "RightAnchors.h"
 #include "USBDAQ.h"
@@ -10,6 +12,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+
+#include <algorithm>
+#include <vector>
 
 std::uint8_t ADCConfig[21] = {};
 std::uint32_t PollCount = 0;
@@ -150,4 +155,20 @@ quint32 TForm1::ReportStatus(quint32 Status, const QString &Text, bool ReportSuc
 
 void TForm1::ADCIdle()
 {
+    const int requested = std::max(0, ADCDataSG->columnCount() - 1);
+    std::uint32_t scanCount = static_cast<std::uint32_t>(requested);
+    std::vector<double> scans(static_cast<std::size_t>(requested) * 16);
+    ReportStatus(ADC_ReadData(DeviceSelector, ADCConfig, &scanCount, scans.data(), 3.0),
+                 QStringLiteral("ADC_ReadData"), false);
+    ++PollCount;
+    // A library that reports more scans than asked is shown only what fits.
+    const int delivered = std::clamp(static_cast<std::int32_t>(scanCount), 0, requested);
+    const QLocale locale = QLocale::system();
+    const QString separator = locale.decimalPoint();
+    for (int i = 1; i <= delivered; ++i)
+        for (int j = 0; j <= 15; ++j)
+            setCell(i, j + 1, formatGeneral(scans[static_cast<std::size_t>((i - 1) * 16 + j)], separator));
+    ADCLabel->setText(longTimeText(QTime::currentTime(), locale) + QLatin1Char(' ') + QString::number(PollCount) +
+                      QStringLiteral("polls"));
+    ADCLabel->adjustSize();
 }

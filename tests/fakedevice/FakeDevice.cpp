@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <stdexcept>
 
 namespace fake {
 namespace {
@@ -165,6 +166,8 @@ uint32_t ADC_ReadData(uint32_t sel, uint8_t *config, uint32_t *scanCount, double
         read = reads.front();
         reads.pop_front();
     }
+    if (read.throws)
+        throw std::runtime_error("read failed");
     if (scanCount && data) {
         const std::size_t room = std::size_t{*scanCount} * 16;
         std::copy_n(read.values.begin(), std::min(room, read.values.size()), data);

@@ -30,6 +30,8 @@ struct Read {
     std::uint32_t status = 0;
     std::optional<std::int64_t> delivered;
     std::vector<double> values;
+    // Throws instead of returning, as a faulty library might.
+    bool throws = false;
 };
 // Reads answered in order; once they are used up, a read returns 0 and
 // delivers no scans.

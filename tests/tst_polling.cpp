@@ -1,0 +1,216 @@
+// One poll after another against scripted reads: what reaches the scan table,
+// the status label, the log and the poll count.
+#include "FakeDevice.h"
+#include "PanelTestMain.h"
+#include "Unit1.h"
+#include "LongTime.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+Q_DECLARE_METATYPE(QList<fake::Read>)
+
+namespace {
+
+// Value of channel j in scan s (1-based) of read r: its text is predictable.
+double valueOf(int r, int s, int j)
+{
+    return (r + 1) * 1000 + s * 100 + j;
+}
+
+fake::Read scans(int r, std::optional<std::int64_t> delivered, int filled = 6, std::uint32_t status = 0)
+{
+    fake::Read read{status, delivered, {}};
+    for (int s = 1; s <= filled; ++s)
+        for (int j = 0; j < 16; ++j)
+            read.values.push_back(valueOf(r, s, j));
+    return read;
+}
+
+fake::Read none(std::uint32_t status, std::optional<std::int64_t> delivered = 0)
+{
+    return {status, delivered, {}};
+}
+
+// "" for an empty column, "0" for a zero-filled one, "rXsY" for scan Y of read X.
+QString expectedCell(const QString &shows, int j)
+{
+    if (shows.isEmpty() || shows == QLatin1String("0"))
+        return shows;
+    static const QRegularExpression pattern(QStringLiteral("^r(\\d)s(\\d)$"));
+    const auto m = pattern.match(shows);
+    return QString::number(valueOf(m.captured(1).toInt(), m.captured(2).toInt(), j));
+}
+
+QString readCall()
+{
+    return QStringLiteral("ADC_ReadData(0xFFFFFFFD, %1, &6, ptr, 3)").arg(fake::startConfigText());
+}
+
+void poll(TForm1 &form)
+{
+    QVERIFY(QMetaObject::invokeMethod(&form, "ADCIdle", Qt::DirectConnection));
+}
+
+// A window after START and STOP, with the fake's record cleared.
+void prepare(TForm1 &form)
+{
+    form.BitBtn1Click(form.BitBtn1);
+    form.BitBtn2Click(form.BitBtn2);
+    fake::reset();
+    form.Memo1->setPlainText(QStringLiteral("Memo1"));
+}
+
+QStringList logLines(const TForm1 &form)
+{
+    QStringList lines = form.Memo1->toPlainText().split(QLatin1Char('\n'));
+    lines.removeFirst();
+    return lines;
+}
+
+} // namespace
+
+class PollingTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        fake::reset();
+        shownErrors().clear();
+    }
+
+    void reads_data()
+    {
+        QTest::addColumn<QList<fake::Read>>("reads");
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QStringList>("lines");
+        using R = QList<fake::Read>;
+        const QStringList six0{"r0s1", "r0s2", "r0s3", "r0s4", "r0s5", "r0s6"};
+        const QStringList empty{"", "", "", "", "", ""};
+        const QStringList zeros{"0", "0", "0", "0", "0", "0"};
+        const QString timeout = QStringLiteral("ADC_ReadData Timeout");
+        QTest::newRow("6 scans") << R{scans(0, 6)} << six0 << QStringList{};
+        QTest::newRow("3 scans after 6") << R{scans(0, 6), scans(1, 3, 3)}
+                                         << QStringList{"r1s1", "r1s2", "r1s3", "r0s4", "r0s5", "r0s6"}
+                                         << QStringList{};
+        QTest::newRow("0 scans after 6") << R{scans(0, 6), scans(1, 0, 0)} << six0 << QStringList{};
+        QTest::newRow("time-out after 6") << R{scans(0, 6), none(1460)} << six0 << QStringList{timeout};
+        QTest::newRow("two time-outs") << R{none(1460), none(1460)} << empty << QStringList{timeout, timeout};
+        QTest::newRow("time-out leaving the count") << R{none(1460, std::nullopt)} << zeros << QStringList{timeout};
+        QTest::newRow("other failure") << R{scans(0, 6), none(5)} << six0 << QStringList{};
+        QTest::newRow("failure leaving the count") << R{none(0xFFFFFFFF, std::nullopt)} << zeros << QStringList{};
+        QTest::newRow("failure with scans") << R{scans(0, 6, 6, 87)} << six0 << QStringList{};
+        QTest::newRow("count 7 shows 6") << R{scans(0, 7)} << six0 << QStringList{};
+        QTest::newRow("count 2^31-1 shows 6") << R{scans(0, 0x7FFFFFFF)} << six0 << QStringList{};
+        QTest::newRow("negative count") << R{scans(0, 6), scans(1, -1)} << six0 << QStringList{};
+        QTest::newRow("count 2^31 is negative") << R{scans(0, 6), scans(1, 0x80000000LL)} << six0 << QStringList{};
+    }
+
+    void reads()
+    {
+        QFETCH(QList<fake::Read>, reads);
+        QFETCH(QStringList, columns);
+        QFETCH(QStringList, lines);
+        TForm1 form;
+        prepare(form);
+        fake::scriptReads({reads.begin(), reads.end()});
+        for (qsizetype i = 0; i < reads.size(); ++i)
+            poll(form);
+
+        QCOMPARE(fake::calls(), QStringList(reads.size(), readCall()));
+        QCOMPARE(PollCount, static_cast<std::uint32_t>(reads.size()));
+        QCOMPARE(logLines(form), lines);
+        for (int column = 1; column <= 6; ++column)
+            for (int j = 0; j < 16; ++j)
+                QCOMPARE(form.cell(column, j + 1), expectedCell(columns[column - 1], j));
+        // The heading row, the channel numbers and rows 17 to 40 are never written.
+        QCOMPARE(form.cell(0, 0), QStringLiteral("CH"));
+        QCOMPARE(form.cell(1, 0), QStringLiteral("V"));
+        for (int column = 2; column <= 6; ++column)
+            QCOMPARE(form.cell(column, 0), QString());
+        for (int r = 0; r <= 15; ++r)
+            QCOMPARE(form.cell(0, r + 1), QString::number(r));
+        for (int row = 17; row <= 40; ++row)
+            for (int column = 0; column <= 6; ++column)
+                QCOMPARE(form.cell(column, row), QString());
+    }
+
+    void labelShowsTheTimeAndThePollCount()
+    {
+        TForm1 form;
+        prepare(form);
+        fake::scriptReads({scans(0, 6), none(1460), none(5)});
+        for (int i = 0; i < 3; ++i)
+            poll(form);
+        const QString text = form.ADCLabel->text();
+        QVERIFY2(text.endsWith(QLatin1String(" 3polls")), qPrintable(text));
+        const QString time = text.chopped(QStringLiteral(" 3polls").size());
+        QCOMPARE(time, longTimeText(QTime::fromString(time, withoutTimeZone(QLocale::system().timeFormat(QLocale::LongFormat))),
+                                    QLocale::system()));
+        QVERIFY(form.ADCLabel->width() >= form.ADCLabel->fontMetrics().horizontalAdvance(text));
+    }
+
+    void pollCountWrapsAfter4294967295()
+    {
+        TForm1 form;
+        prepare(form);
+        PollCount = 4294967294u;
+        poll(form);
+        QVERIFY(form.ADCLabel->text().endsWith(QLatin1String(" 4294967295polls")));
+        poll(form);
+        QCOMPARE(PollCount, 0u);
+        QVERIFY(form.ADCLabel->text().endsWith(QLatin1String(" 0polls")));
+    }
+
+    void startAgainRestartsTheCountShown()
+    {
+        TForm1 form;
+        prepare(form);
+        poll(form);
+        poll(form);
+        QVERIFY(form.ADCLabel->text().endsWith(QLatin1String(" 2polls")));
+        form.BitBtn1Click(form.BitBtn1);
+        poll(form);
+        QVERIFY(form.ADCLabel->text().endsWith(QLatin1String(" 1polls")));
+        form.BitBtn2Click(form.BitBtn2);
+    }
+
+    void unchangedValuesAreNotWrittenAgain()
+    {
+        TForm1 form;
+        prepare(form);
+        fake::Read changed = scans(0, 6);
+        changed.values[5 * 16 + 15] = 0.5; // scan 6, channel 15
+        fake::scriptReads({scans(0, 6), scans(0, 6), changed});
+        poll(form);
+        QSignalSpy changes(form.ADCDataSG->model(), &QAbstractItemModel::dataChanged);
+        poll(form);
+        QCOMPARE(changes.count(), 0);
+        poll(form);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(form.cell(6, 16), QStringLiteral("0.5"));
+    }
+
+    void pollsRunFromTheIdleSlotAndSurviveAnError()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        fake::Read failing;
+        failing.throws = true;
+        fake::scriptReads({failing, scans(0, 6)});
+        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+        QTRY_COMPARE(form.cell(1, 1), QStringLiteral("1100"));
+        QTRY_VERIFY(PollCount >= 2);
+        QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
+        const std::uint32_t frozen = PollCount;
+        const QString label = form.ADCLabel->text();
+        QTest::qWait(30);
+        QCOMPARE(PollCount, frozen);
+        QCOMPARE(form.ADCLabel->text(), label);
+        QCOMPARE(shownErrors(), QStringList{QStringLiteral("tst_polling|read failed.")});
+    }
+};
+
+PANEL_TEST_MAIN(PollingTest)
+#include "tst_polling.moc"
