@@ -1,0 +1,230 @@
+// The simulated device's continuous acquisition through its C functions:
+// pacing, which scans a read delivers, time-outs, restarts and threads.
+#include "SimulatedSignals.h"
+#include "SimulatorStatus.h"
+#include "USBDAQ.h"
+
+#include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+uint8_t config[21] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 5, 0xF0, 0, 0};
+
+uint32_t start(double rate, uint32_t ringSamples = 655360, uint32_t packetScans = 6)
+{
+    uint32_t length = 21;
+    return ADC_FullStartRing(DeviceSelector, config, &length, nullptr, &rate, ringSamples, packetScans);
+}
+
+struct ReadResult {
+    uint32_t status;
+    uint32_t count;
+    std::vector<double> values;
+};
+
+ReadResult read(uint32_t wanted, double timeout)
+{
+    ReadResult r{0, wanted, std::vector<double>(std::size_t{wanted} * 16, -99.0)};
+    r.status = ADC_ReadData(DeviceSelector, config, &r.count, r.values.data(), timeout);
+    return r;
+}
+
+double seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+} // namespace
+
+class SimulatorAcquisitionTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { QCOMPARE(ADC_BulkContinuousEnd(DeviceSelector, nullptr), USBDAQ_SUCCESS); }
+
+    // Scans come at the requested rate from the start, numbered from 0.
+    void producesAtTheRequestedRate()
+    {
+        QCOMPARE(start(20480.0), USBDAQ_SUCCESS);
+        std::this_thread::sleep_for(100ms);
+        const auto firstAt = Clock::now();
+        const ReadResult first = read(40960, 0.0);
+        QCOMPARE(first.status, USBDAQ_SUCCESS);
+        QVERIFY(expected::scansMatch(first.values.data(), first.count, 0, 20480.0));
+        std::this_thread::sleep_for(1s);
+        const auto secondAt = Clock::now();
+        const ReadResult second = read(40960, 0.0);
+        QCOMPARE(second.status, USBDAQ_SUCCESS);
+        const double rate = second.count / seconds(secondAt - firstAt);
+        QVERIFY2(rate > 0.97 * 20480.0 && rate < 1.03 * 20480.0, qPrintable(QStringLiteral("%1 scans/s").arg(rate)));
+        QCOMPARE((first.count + second.count) % 6, 0u); // whole packets
+        QVERIFY(expected::scansMatch(second.values.data(), second.count, first.count, 20480.0));
+    }
+
+    // A read delivers the newest scans, oldest first, and the next read
+    // continues right after them.
+    void deliversTheNewestScans()
+    {
+        QCOMPARE(start(1000.0, 16 * 4096, 1), USBDAQ_SUCCESS);
+        std::this_thread::sleep_for(100ms);
+        const ReadResult all = read(4096, 0.0);
+        QCOMPARE(all.status, USBDAQ_SUCCESS);
+        QVERIFY(expected::scansMatch(all.values.data(), all.count, 0, 1000.0));
+        std::this_thread::sleep_for(50ms);
+        const ReadResult six = read(6, 0.0);
+        QCOMPARE(six.status, USBDAQ_SUCCESS);
+        QCOMPARE(six.count, 6u);
+        const ReadResult rest = read(4096, 1.0);
+        QCOMPARE(rest.status, USBDAQ_SUCCESS);
+        // The six are consecutive and directly precede what came next.
+        uint64_t first = all.count;
+        while (first < all.count + 200 && !expected::scansMatch(six.values.data(), 6, first, 1000.0))
+            ++first;
+        QVERIFY(first >= all.count + 40); // 50 ms passed: older scans were skipped
+        QVERIFY(expected::scansMatch(six.values.data(), 6, first, 1000.0));
+        QVERIFY(expected::scansMatch(rest.values.data(), rest.count, first + 6, 1000.0));
+        // Nothing beyond the delivered count is written.
+        QCOMPARE(rest.values[std::size_t{rest.count} * 16], -99.0);
+    }
+
+    void waitsForTheScansWanted()
+    {
+        QCOMPARE(start(20480.0), USBDAQ_SUCCESS);
+        for (int i = 0; i < 50; ++i) {
+            const ReadResult r = read(6, 3.0);
+            QCOMPARE(r.status, USBDAQ_SUCCESS);
+            QCOMPARE(r.count, 6u);
+        }
+    }
+
+    void timesOutWithNoScan()
+    {
+        QCOMPARE(start(0.5, 16 * 12, 1), USBDAQ_SUCCESS); // the first scan takes two seconds
+        const auto begin = Clock::now();
+        const ReadResult r = read(6, 0.1);
+        const double waited = seconds(Clock::now() - begin);
+        QCOMPARE(r.status, ERROR_TIMEOUT);
+        QCOMPARE(r.count, 0u);
+        QVERIFY(waited >= 0.1 && waited < 1.5);
+        QCOMPARE(r.values[0], -99.0);
+    }
+
+    void deliversWhatCameWhenTheTimeOutPasses()
+    {
+        QCOMPARE(start(200.0, 16 * 4096, 1), USBDAQ_SUCCESS);
+        const ReadResult r = read(1000, 0.2);
+        QCOMPARE(r.status, USBDAQ_SUCCESS);
+        QVERIFY2(r.count >= 20 && r.count <= 60, qPrintable(QString::number(r.count)));
+        QVERIFY(expected::scansMatch(r.values.data(), r.count, 0, 200.0));
+    }
+
+    void badReadsWhileRunning()
+    {
+        QCOMPARE(start(20480.0), USBDAQ_SUCCESS);
+        uint32_t count = 0;
+        double data[96];
+        QCOMPARE(ADC_ReadData(DeviceSelector, config, &count, data, 1.0), SIM_ERROR_INVALID_PARAMETER);
+        count = 6;
+        QCOMPARE(ADC_ReadData(DeviceSelector, config, &count, nullptr, 1.0), SIM_ERROR_INVALID_PARAMETER);
+        QCOMPARE(count, 6u);
+        QCOMPARE(ADC_ReadData(DeviceSelector, config, nullptr, data, 1.0), SIM_ERROR_INVALID_PARAMETER);
+        QCOMPARE(ADC_ReadData(DeviceSelector, nullptr, &count, data, 1.0), SIM_ERROR_INVALID_PARAMETER);
+        QCOMPARE(ADC_ReadData(DeviceSelector, config, &count, data, -1.0), SIM_ERROR_INVALID_PARAMETER);
+        QCOMPARE(count, 0u);
+    }
+
+    void readsWithNoAcquisitionReturnAtOnce()
+    {
+        const auto begin = Clock::now();
+        const ReadResult r = read(6, 3.0);
+        QCOMPARE(r.status, SIM_ERROR_NOT_READY);
+        QCOMPARE(r.count, 0u);
+        QVERIFY(seconds(Clock::now() - begin) < 0.5);
+    }
+
+    void startEndStartBeginsAgainFromScanZero()
+    {
+        QCOMPARE(start(1000.0, 16 * 4096, 1), USBDAQ_SUCCESS);
+        std::this_thread::sleep_for(30ms);
+        QCOMPARE(ADC_BulkContinuousEnd(DeviceSelector, nullptr), USBDAQ_SUCCESS);
+        QCOMPARE(read(6, 0.0).status, SIM_ERROR_NOT_READY);
+        QCOMPARE(start(1000.0, 16 * 4096, 1), USBDAQ_SUCCESS);
+        std::this_thread::sleep_for(30ms);
+        QCOMPARE(start(1000.0, 16 * 4096, 1), USBDAQ_SUCCESS); // restart while running
+        std::this_thread::sleep_for(10ms);
+        const ReadResult r = read(4096, 0.0);
+        QCOMPARE(r.status, USBDAQ_SUCCESS);
+        QVERIFY(r.count < 30);
+        QVERIFY(expected::scansMatch(r.values.data(), r.count, 0, 1000.0));
+    }
+
+    void aWaitingReadReturnsWhenAcquisitionEnds()
+    {
+        QCOMPARE(start(0.5, 16 * 12, 1), USBDAQ_SUCCESS);
+        std::atomic<uint32_t> status{0};
+        const auto begin = Clock::now();
+        std::thread reader([&] { status = read(6, 3.0).status; });
+        std::this_thread::sleep_for(50ms);
+        QCOMPARE(ADC_BulkContinuousEnd(DeviceSelector, nullptr), USBDAQ_SUCCESS);
+        reader.join();
+        QCOMPARE(status.load(), SIM_ERROR_NOT_READY);
+        QVERIFY(seconds(Clock::now() - begin) < 1.0);
+    }
+
+    // Reads, writes, starts and ends from several threads at once: run under
+    // ThreadSanitizer too.
+    void concurrentCallsAreSafe()
+    {
+        std::atomic<bool> stop{false};
+        std::atomic<int> unexpected{0};
+        auto reader = [&] {
+            while (!stop) {
+                const ReadResult r = read(6, 0.05);
+                if (r.status != USBDAQ_SUCCESS && r.status != ERROR_TIMEOUT && r.status != SIM_ERROR_NOT_READY)
+                    ++unexpected;
+                if (r.count > 6)
+                    ++unexpected;
+            }
+        };
+        std::thread readers[] = {std::thread(reader), std::thread(reader)};
+        std::thread writer([&] {
+            for (uint32_t i = 0; !stop; ++i) {
+                if (DIO_Write1(DeviceSelector, i % 8, i & 8) != 0 || DACDirect(DeviceSelector, i % 2, i % 65536) != 0)
+                    ++unexpected;
+            }
+        });
+        std::thread controller([&] {
+            for (int i = 0; i < 40; ++i) {
+                if (start(20480.0) != 0)
+                    ++unexpected;
+                std::this_thread::sleep_for(3ms);
+                if (i % 3 == 0 && ADC_BulkContinuousEnd(DeviceSelector, nullptr) != 0)
+                    ++unexpected;
+            }
+        });
+        std::thread ender([&] {
+            while (!stop)
+                if (ADC_BulkContinuousEnd(DeviceSelector, nullptr) != 0)
+                    ++unexpected;
+                else
+                    std::this_thread::sleep_for(7ms);
+        });
+        controller.join();
+        stop = true;
+        for (auto &t : readers)
+            t.join();
+        writer.join();
+        ender.join();
+        QCOMPARE(unexpected.load(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(SimulatorAcquisitionTest)
+#include "tst_simulatoracquisition.moc"
