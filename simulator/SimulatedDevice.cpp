@@ -14,7 +14,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The device hands over scans once per bus frame, every whole packet that is due.
-constexpr auto kFrame = std::chrono::milliseconds(1);
+constexpr auto kFrame = std::chrono::milliseconds(2);
 
 } // namespace
 

@@ -18,6 +18,8 @@ struct State {
     QStringList calls;
     QHash<QString, std::deque<std::uint32_t>> statuses;
     std::deque<Read> reads;
+    Read defaultRead{0, 0, {}};
+    bool recording = true;
     const void *configAddress = nullptr;
 };
 
@@ -68,10 +70,13 @@ QString bytes(const std::uint8_t *p, std::uint32_t count)
     return QStringLiteral("&[") + parts.join(QLatin1Char(' ')) + QLatin1Char(']');
 }
 
-std::uint32_t record(const QString &function, const QStringList &arguments)
+// Keeps one call, its arguments rendered by `arguments` only while recording.
+template <typename Arguments>
+std::uint32_t record(const QString &function, Arguments arguments)
 {
     State &s = state();
-    s.calls << function + QLatin1Char('(') + arguments.join(QStringLiteral(", ")) + QLatin1Char(')');
+    if (s.recording)
+        s.calls << function + QLatin1Char('(') + arguments().join(QStringLiteral(", ")) + QLatin1Char(')');
     auto &queue = s.statuses[function];
     if (queue.empty())
         return 0;
@@ -103,6 +108,16 @@ void scriptReads(std::vector<Read> reads)
     state().reads.assign(reads.begin(), reads.end());
 }
 
+void setDefaultRead(Read read)
+{
+    state().defaultRead = std::move(read);
+}
+
+void setRecording(bool on)
+{
+    state().recording = on;
+}
+
 const void *lastConfigAddress()
 {
     return state().configAddress;
@@ -129,43 +144,45 @@ extern "C" {
 
 uint32_t GetDevices(void)
 {
-    record(QStringLiteral("GetDevices"), {});
+    record(QStringLiteral("GetDevices"), [] { return QStringList(); });
     return 1;
 }
 
 uint32_t ADC_BulkContinuousEnd(uint32_t sel, void *reserved)
 {
-    return record(QStringLiteral("ADC_BulkContinuousEnd"), {selector(sel), pointer(reserved)});
+    return record(QStringLiteral("ADC_BulkContinuousEnd"), [&] { return QStringList{selector(sel), pointer(reserved)}; });
 }
 
 uint32_t DIO_Configure(uint32_t sel, uint32_t mode, uint8_t *direction, uint16_t *outputs)
 {
-    return record(QStringLiteral("DIO_Configure"),
-                  {selector(sel), word(mode), pointee(direction, [](uint8_t v) { return hex(v, 2); }),
-                   pointee(outputs, [](uint16_t v) { return hex(v, 4); })});
+    return record(QStringLiteral("DIO_Configure"), [&] {
+        return QStringList{selector(sel), word(mode), pointee(direction, [](uint8_t v) { return hex(v, 2); }),
+                           pointee(outputs, [](uint16_t v) { return hex(v, 4); })};
+    });
 }
 
 uint32_t ADC_FullStartRing(uint32_t sel, uint8_t *config, uint32_t *configLength, void *reserved, double *rate,
                            uint32_t ringSamples, uint32_t packetScans)
 {
     fake::state().configAddress = config;
-    return record(QStringLiteral("ADC_FullStartRing"),
-                  {selector(sel), bytes(config, fake::kConfigBytes), pointee(configLength, word), pointer(reserved),
-                   pointee(rate, real), word(ringSamples), word(packetScans)});
+    return record(QStringLiteral("ADC_FullStartRing"), [&] {
+        return QStringList{selector(sel),         bytes(config, fake::kConfigBytes), pointee(configLength, word),
+                           pointer(reserved),     pointee(rate, real),               word(ringSamples),
+                           word(packetScans)};
+    });
 }
 
 uint32_t ADC_ReadData(uint32_t sel, uint8_t *config, uint32_t *scanCount, double *data, double timeout)
 {
     fake::state().configAddress = config;
-    const std::uint32_t status =
-        record(QStringLiteral("ADC_ReadData"), {selector(sel), bytes(config, fake::kConfigBytes),
-                                                pointee(scanCount, word), pointer(data), real(timeout)});
+    record(QStringLiteral("ADC_ReadData"), [&] {
+        return QStringList{selector(sel), bytes(config, fake::kConfigBytes), pointee(scanCount, word), pointer(data),
+                           real(timeout)};
+    });
     auto &reads = fake::state().reads;
-    fake::Read read{status, 0, {}};
-    if (!reads.empty()) {
-        read = reads.front();
+    const fake::Read read = reads.empty() ? fake::state().defaultRead : reads.front();
+    if (!reads.empty())
         reads.pop_front();
-    }
     if (read.throws)
         throw std::runtime_error("read failed");
     if (scanCount && data) {
@@ -179,12 +196,12 @@ uint32_t ADC_ReadData(uint32_t sel, uint8_t *config, uint32_t *scanCount, double
 
 uint32_t DIO_Write1(uint32_t sel, uint32_t bit, uint32_t flag)
 {
-    return record(QStringLiteral("DIO_Write1"), {selector(sel), word(bit), word(flag)});
+    return record(QStringLiteral("DIO_Write1"), [&] { return QStringList{selector(sel), word(bit), word(flag)}; });
 }
 
 uint32_t DACDirect(uint32_t sel, uint32_t channel, uint32_t counts)
 {
-    return record(QStringLiteral("DACDirect"), {selector(sel), word(channel), word(counts)});
+    return record(QStringLiteral("DACDirect"), [&] { return QStringList{selector(sel), word(channel), word(counts)}; });
 }
 
 } // extern "C"

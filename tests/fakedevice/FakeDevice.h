@@ -20,7 +20,8 @@ QStringList calls();
 void reset();
 
 // The statuses that the next calls of `function` return, in order; once
-// they are used up, the function returns 0.
+// they are used up, the function returns 0. ADC_ReadData answers from the
+// scripted reads below instead.
 void scriptStatuses(const QString &function, std::vector<std::uint32_t> statuses);
 
 // What one ADC_ReadData call does: the status it returns, the count it
@@ -36,6 +37,13 @@ struct Read {
 // Reads answered in order; once they are used up, a read returns 0 and
 // delivers no scans.
 void scriptReads(std::vector<Read> reads);
+
+// What a read does once the scripted reads are used up (by default: status
+// 0, no scans).
+void setDefaultRead(Read read);
+
+// Whether calls are kept (on by default); benchmarks switch it off.
+void setRecording(bool on);
 
 // The block address that the last start or read call received.
 const void *lastConfigAddress();
