@@ -39,7 +39,7 @@ void PanelApplication::showException(std::exception_ptr error)
     try {
         std::rethrow_exception(error);
     } catch (const std::exception &e) {
-        message = QString::fromLocal8Bit(e.what());
+        message = QString::fromUtf8(e.what());
     } catch (...) {
         message = QStringLiteral("Unknown error");
     }

@@ -1,5 +1,5 @@
 // Errors that handlers raise and leave to the application object, which
-// shows their message and keeps the program running.
+// shows their message (UTF-8) and keeps the program running.
 #pragma once
 
 #include <stdexcept>

@@ -1,11 +1,15 @@
 #include "Unit1.h"
 
+#include "DacCounts.h"
 #include "GeneralFormat.h"
 #include "LongTime.h"
 #include "PanelApplication.h"
+#include "PanelErrors.h"
 #include "RightAnchors.h"
+#include "TextToFloat.h"
 #include "USBDAQ.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -68,6 +72,10 @@ void TForm1::connectHandlers()
 {
     connect(BitBtn1, &QPushButton::clicked, this, [this] { runHandler([this] { BitBtn1Click(BitBtn1); }); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { runHandler([this] { BitBtn2Click(BitBtn2); }); });
+    for (QCheckBox *box : {CheckBox1, CheckBox2, C3, C4, L1, L2, L3, L4})
+        connect(box, &QCheckBox::clicked, this, [this, box] { runHandler([this, box] { DigClick(box); }); });
+    for (QLineEdit *edit : {Edit1, Edit2})
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { runHandler([this, edit] { DACChange(edit); }); });
     connect(&idleTimer_, &QTimer::timeout, this, [this] { runHandler([this] { ADCIdle(); }); });
 }
 
@@ -140,6 +148,31 @@ void TForm1::BitBtn2Click(QObject *)
 {
     idleTimer_.stop();
     ReportStatus(ADC_BulkContinuousEnd(DeviceSelector, nullptr), QStringLiteral("ADC_BulkContinuousEnd"), true);
+}
+
+void TForm1::DigClick(QObject *Sender)
+{
+    const auto *box = qobject_cast<QCheckBox *>(Sender);
+    if (!box)
+        throw InvalidCastError();
+    const std::int32_t bit = box->property("Tag").toInt();
+    const bool checked = box->isChecked();
+    const QString text = QStringLiteral("DIO") + QString::number(bit) + QStringLiteral(" = ") +
+                         QString::number(checked ? 1 : 0) + QLatin1Char(':');
+    ReportStatus(DIO_Write1(DeviceSelector, static_cast<std::uint32_t>(bit), checked ? 0xFFFFFFFFu : 0u), text, true);
+}
+
+void TForm1::DACChange(QObject *Sender)
+{
+    const auto *edit = qobject_cast<QLineEdit *>(Sender);
+    if (!edit)
+        throw InvalidCastError();
+    const auto channel = static_cast<std::uint32_t>(edit->property("Tag").toInt());
+    const long double value = textToFloat(edit->text(), QLocale::system().decimalPoint());
+    const std::uint32_t counts = dacCounts(value);
+    if (ReportStatus(DACDirect(DeviceSelector, channel, counts), QStringLiteral("DACDirect: "), true) == USBDAQ_SUCCESS)
+        appendLogLine(Memo1, QStringLiteral("DAC ") + QString::number(channel) + QStringLiteral(" = ") +
+                                 QString::number(counts));
 }
 
 quint32 TForm1::ReportStatus(quint32 Status, const QString &Text, bool ReportSuccess)

@@ -26,6 +26,8 @@ public:
     void FormClose(QObject *Sender, CloseAction &Action);
     void BitBtn1Click(QObject *Sender);
     void BitBtn2Click(QObject *Sender);
+    void DigClick(QObject *Sender);
+    void DACChange(QObject *Sender);
 
     // Scan table cell in the table's own numbering: row 0 is the fixed heading row.
     QString cell(int column, int row) const;

@@ -188,7 +188,7 @@ private Q_SLOTS:
         QCOMPARE(changes.count(), 0);
         poll(form);
         QCOMPARE(changes.count(), 1);
-        QCOMPARE(form.cell(6, 16), QStringLiteral("0.5"));
+        QCOMPARE(form.cell(6, 16), QStringLiteral("0") + QLocale::system().decimalPoint() + QStringLiteral("5"));
     }
 
     void pollsRunFromTheIdleSlotAndSurviveAnError()

@@ -178,6 +178,49 @@ private Q_SLOTS:
         QVERIFY(seconds(Clock::now() - begin) < 1.0);
     }
 
+    // Outputs come back on input channels 0 to 9 from the next scans on.
+    void outputsAreReadBack()
+    {
+        uint8_t direction = 0x01;
+        uint16_t word = 0x00FF;
+        QCOMPARE(DIO_Configure(DeviceSelector, 0, &direction, &word), USBDAQ_SUCCESS);
+        QCOMPARE(DACDirect(DeviceSelector, 0, 0), USBDAQ_SUCCESS);
+        QCOMPARE(DACDirect(DeviceSelector, 1, 0), USBDAQ_SUCCESS);
+        QCOMPARE(start(20480.0), USBDAQ_SUCCESS);
+        QCOMPARE(read(6, 1.0).count, 6u);
+        QCOMPARE(DIO_Write1(DeviceSelector, 3, 0), USBDAQ_SUCCESS);
+        QCOMPARE(DIO_Write1(DeviceSelector, 7, 0), USBDAQ_SUCCESS);
+        QCOMPARE(DACDirect(DeviceSelector, 0, 13107), USBDAQ_SUCCESS);
+        QCOMPARE(DACDirect(DeviceSelector, 1, 47447), USBDAQ_SUCCESS);
+        read(40960, 0.0); // what was made before the writes
+        const ReadResult r = read(6, 1.0);
+        QCOMPARE(r.count, 6u);
+        for (int s = 0; s < 6; ++s) {
+            const double *scan = r.values.data() + s * 16;
+            QCOMPARE(scan[0], 1.0);
+            QCOMPARE(scan[1], 47447 * 5.0 / 65535);
+            for (int bit = 0; bit < 8; ++bit)
+                QCOMPARE(scan[2 + bit], bit == 3 || bit == 7 ? 0.0 : 5.0);
+            QCOMPARE(scan[14], 2.5);
+        }
+        QCOMPARE(DIO_Write1(DeviceSelector, 3, 0xFFFFFFFF), USBDAQ_SUCCESS);
+        read(40960, 0.0);
+        QCOMPARE(read(6, 1.0).values[5], 5.0);
+    }
+
+    void rejectedOutputsKeepTheirValue()
+    {
+        QCOMPARE(DACDirect(DeviceSelector, 0, 65535), USBDAQ_SUCCESS);
+        QCOMPARE(DACDirect(DeviceSelector, 0, 65536), SIM_ERROR_INVALID_PARAMETER);
+        QCOMPARE(DACDirect(DeviceSelector, 0, 94370), SIM_ERROR_INVALID_PARAMETER);
+        QCOMPARE(DACDirect(DeviceSelector, 2, 0), SIM_ERROR_INVALID_PARAMETER);
+        QCOMPARE(DIO_Write1(DeviceSelector, 8, 0), SIM_ERROR_INVALID_PARAMETER);
+        QCOMPARE(DIO_Write1(DeviceSelector, 0xFFFFFFFF, 0), SIM_ERROR_INVALID_PARAMETER);
+        QCOMPARE(start(20480.0), USBDAQ_SUCCESS);
+        const ReadResult r = read(6, 1.0);
+        QCOMPARE(r.values[0], 5.0);
+    }
+
     // Reads, writes, starts and ends from several threads at once: run under
     // ThreadSanitizer too.
     void concurrentCallsAreSafe()

@@ -1,0 +1,13 @@
+// Phase value to analog output counts.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the counts are computed in 80-bit extended precision (64-bit mantissa)");
+
+// value x 0.02 x 13107 in extended precision, truncated toward zero; the low
+// 32 bits of the whole number. Throws InvalidOperationError when the product
+// has no 64-bit integer value.
+std::uint32_t dacCounts(long double value);

@@ -1,0 +1,41 @@
+// The whole front panel on the simulated device: what a user sees after
+// START, a bit change and a spinner click.
+#include "PanelTestMain.h"
+#include "GeneralFormat.h"
+#include "Unit1.h"
+
+#include <QToolButton>
+
+class PanelOnSimulatorTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void outputsShowInTheScanTable()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+        // The reference channel shows once polling runs.
+        QTRY_COMPARE(form.cell(6, 15), QStringLiteral("2") + QLocale::system().decimalPoint() + "5");
+        QCOMPARE(form.cell(1, 6), QStringLiteral("5")); // bit 3 high after START's configuration
+
+        QTest::mouseClick(form.C4, Qt::LeftButton);
+        QTest::mouseClick(form.UpDown2->upButton(), Qt::LeftButton);
+        const QString stopPhaseVolts = formatGeneral(47447 * 5.0 / 65535, QLocale::system().decimalPoint());
+        for (int column = 1; column <= 6; ++column) {
+            QTRY_COMPARE(form.cell(column, 6), QStringLiteral("0"));
+            QTRY_COMPARE(form.cell(column, 2), stopPhaseVolts);
+            QCOMPARE(form.cell(column, 1), QStringLiteral("0")); // "Start Phase" was never written
+            QCOMPARE(form.cell(column, 3), QStringLiteral("5"));
+        }
+        QTRY_VERIFY(form.ADCLabel->text().endsWith(QLatin1String("polls")));
+        QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
+        QCOMPARE(form.Memo1->toPlainText().split(QLatin1Char('\n')),
+                 QStringList({"Memo1", "ADC_BulkContinuousEnd success", "DIO_Configure:  success",
+                              "ADCStart Status: success", "DIO3 = 0: success", "DACDirect:  success", "DAC 1 = 47447",
+                              "ADC_BulkContinuousEnd success"}));
+    }
+};
+
+PANEL_TEST_MAIN(PanelOnSimulatorTest)
+#include "tst_panelonsimulator.moc"

@@ -1,0 +1,106 @@
+// Text to number and number to analog output counts.
+#include "DacCounts.h"
+#include "PanelErrors.h"
+#include "TextToFloat.h"
+
+#include <QTest>
+
+#include <limits>
+
+Q_DECLARE_METATYPE(long double)
+
+class TextConversionTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void counts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<quint32>("counts");
+        const QString point = QStringLiteral(".");
+        const QString comma = QStringLiteral(",");
+        QTest::newRow("0") << "0" << point << 0u;
+        QTest::newRow("1") << "1" << point << 262u;
+        QTest::newRow("90") << "90" << point << 23592u;
+        QTest::newRow("100") << "100" << point << 26214u;
+        QTest::newRow("180") << "180" << point << 47185u;
+        QTest::newRow("181") << "181" << point << 47447u;
+        QTest::newRow("250") << "250" << point << 65535u;
+        QTest::newRow("360") << "360" << point << 94370u;
+        QTest::newRow("0.5") << "0.5" << point << 131u;
+        QTest::newRow("-1") << "-1" << point << 4294967034u;
+        QTest::newRow("12") << "12" << point << 3145u;
+        QTest::newRow("0,5 with a comma") << "0,5" << comma << 131u;
+        QTest::newRow("250,0 with a comma") << "250,0" << comma << 65535u;
+        QTest::newRow("blanks around") << "  90  " << point << 23592u;
+        QTest::newRow("plus sign") << "+1" << point << 262u;
+        QTest::newRow("exponent") << "1.8E2" << point << 47185u;
+        QTest::newRow("small exponent") << "1e-400" << point << 0u;
+        QTest::newRow("no whole part") << ".5" << point << 131u;
+        QTest::newRow("no fraction") << "5." << point << 1310u;
+        QTest::newRow("negative fraction truncates toward zero") << "-0.5" << point << 4294967165u;
+        QTest::newRow("largest below 2^32") << "16384000" << point << 4294901760u;
+        QTest::newRow("wraps to the low 32 bits") << "20000000" << point << 947832704u;
+    }
+
+    void counts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, separator);
+        QFETCH(quint32, counts);
+        QCOMPARE(dacCounts(textToFloat(text, separator)), counts);
+    }
+
+    void notANumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("separator");
+        for (const char *text : {"", " ", "-", "+", ".", "abc", "1.2.3", "inf", "nan", "0x10", "1e", "1e+", "e5",
+                                 "1 2", "--1", "1-", "1,000.5", "½", "１"})
+            QTest::newRow(text) << QString::fromUtf8(text) << QStringLiteral(".");
+        QTest::newRow("1,5 with a point") << "1,5" << ".";
+        QTest::newRow("1.5 with a comma") << "1.5" << ",";
+        QTest::newRow("1,2,3 with a comma") << "1,2,3" << ",";
+        QTest::newRow("too large for extended") << "1e5000" << ".";
+        QTest::newRow("tab") << "\t1" << ".";
+    }
+
+    void notANumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, separator);
+        QVERIFY(!parseFloat(text, separator));
+        try {
+            textToFloat(text, separator);
+            QFAIL("no error raised");
+        } catch (const ConversionError &e) {
+            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        }
+    }
+
+    void productsWithNoIntegerValue_data()
+    {
+        QTest::addColumn<long double>("value");
+        QTest::newRow("1e400") << 1e400L;
+        QTest::newRow("-1e400") << -1e400L;
+        QTest::newRow("just past 2^63") << 9223372036854775808.0L / 262.14L * 1.000001L;
+        QTest::newRow("NaN") << std::numeric_limits<long double>::quiet_NaN();
+        QTest::newRow("infinity") << std::numeric_limits<long double>::infinity();
+    }
+
+    void productsWithNoIntegerValue()
+    {
+        QFETCH(long double, value);
+        QVERIFY_THROWS_EXCEPTION(InvalidOperationError, dacCounts(value));
+    }
+
+    void productsNearTheEndOfTheIntegerRange()
+    {
+        dacCounts(3.5e16L); // a product of about 9.17E18 still has a 64-bit value
+        dacCounts(-3.5e16L);
+        QVERIFY_THROWS_EXCEPTION(InvalidOperationError, dacCounts(3.6e16L));
+    }
+};
+
+QTEST_GUILESS_MAIN(TextConversionTest)
+#include "tst_textconversion.moc"
