@@ -29,7 +29,9 @@ public:
     static QString title();
 };
 
-// Runs one handler body; an exception escaping it goes to the application object.
+// Runs one handler body; an exception escaping it goes to the application
+// object. Handlers catch at their own edge because Qt's frames are not built
+// to be unwound through; notify() is the backstop for event handlers.
 template <typename Body>
 void runHandler(Body &&body)
 {

@@ -115,6 +115,10 @@ void TForm1::closeEvent(QCloseEvent *event)
     CloseAction action = CloseAction::Free;
     runHandler([&] { FormClose(this, action); });
     event->accept();
+    // The window is going away with the acquisition already ended: a poll
+    // between here and the end of the event loop would only read from a
+    // stopped device (and could wait out the read's time-out on a real one).
+    idleTimer_.stop();
 }
 
 void TForm1::FormClose(QObject *, CloseAction &)

@@ -30,13 +30,89 @@ SimulatedDevice::~SimulatedDevice()
     stopAcquisition();
 }
 
+std::optional<std::uint32_t> SimulatedDevice::fault(Call call)
+{
+    std::lock_guard lock(mutex_);
+    if (!plugged_)
+        return call == GetDevicesCall ? 0u : SIM_ERROR_DEVICE_NOT_CONNECTED;
+    Fault &f = faults_[call];
+    if (f.remaining == 0)
+        return std::nullopt;
+    --f.remaining;
+    return f.status;
+}
+
+bool SimulatedDevice::failCalls(std::string_view function, std::uint32_t status, std::uint32_t count)
+{
+    static constexpr std::string_view names[CallKinds] = {"GetDevices",        "ADC_BulkContinuousEnd",
+                                                          "DIO_Configure",     "ADC_FullStartRing",
+                                                          "ADC_ReadData",      "DIO_Write1",
+                                                          "DACDirect"};
+    for (int call = 0; call < CallKinds; ++call)
+        if (names[call] == function) {
+            std::lock_guard lock(mutex_);
+            faults_[call] = {status, count};
+            return true;
+        }
+    return false;
+}
+
+void SimulatedDevice::stallReads(double seconds, std::uint32_t count)
+{
+    std::lock_guard lock(mutex_);
+    stallSeconds_ = seconds >= 0.0 && seconds <= kMaxReadTimeout ? seconds : 0.0;
+    stallsLeft_ = count;
+}
+
+void SimulatedDevice::stallIfAsked()
+{
+    double seconds = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (stallsLeft_ == 0)
+            return;
+        --stallsLeft_;
+        seconds = stallSeconds_;
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+void SimulatedDevice::unplug()
+{
+    std::lock_guard control(control_);
+    {
+        std::lock_guard lock(mutex_);
+        plugged_ = false;
+    }
+    stopAcquisition();
+}
+
+void SimulatedDevice::replug()
+{
+    std::lock_guard lock(mutex_);
+    plugged_ = true;
+}
+
+void SimulatedDevice::clearFaults()
+{
+    std::lock_guard lock(mutex_);
+    for (Fault &f : faults_)
+        f = {};
+    stallsLeft_ = 0;
+    plugged_ = true;
+}
+
 std::uint32_t SimulatedDevice::getDevices()
 {
+    if (const auto status = fault(GetDevicesCall))
+        return *status;
     return 1u; // bit 0: the one simulated device is attached
 }
 
 std::uint32_t SimulatedDevice::end(std::uint32_t selector, void *reserved)
 {
+    if (const auto status = fault(EndCall))
+        return *status;
     if (selector != DeviceSelector)
         return SIM_ERROR_DEVICE_NOT_CONNECTED;
     if (reserved != nullptr)
@@ -49,6 +125,8 @@ std::uint32_t SimulatedDevice::end(std::uint32_t selector, void *reserved)
 std::uint32_t SimulatedDevice::configureDio(std::uint32_t selector, std::uint32_t mode,
                                             const std::uint8_t *direction, const std::uint16_t *outputs)
 {
+    if (const auto status = fault(ConfigureCall))
+        return *status;
     if (selector != DeviceSelector)
         return SIM_ERROR_DEVICE_NOT_CONNECTED;
     if (mode != 0 || direction == nullptr || outputs == nullptr)
@@ -63,6 +141,8 @@ std::uint32_t SimulatedDevice::start(std::uint32_t selector, const std::uint8_t 
                                      const std::uint32_t *configLength, void *reserved, const double *rate,
                                      std::uint32_t ringSamples, std::uint32_t packetScans)
 {
+    if (const auto status = fault(StartCall))
+        return *status;
     if (selector != DeviceSelector)
         return SIM_ERROR_DEVICE_NOT_CONNECTED;
     if (config == nullptr || configLength == nullptr || rate == nullptr || reserved != nullptr)
@@ -139,6 +219,12 @@ void SimulatedDevice::produce(double rate, std::uint32_t packetScans)
 std::uint32_t SimulatedDevice::read(std::uint32_t selector, const std::uint8_t *config, std::uint32_t *scanCount,
                                     double *data, double timeout)
 {
+    stallIfAsked();
+    if (const auto status = fault(ReadCall)) {
+        if (scanCount)
+            *scanCount = 0;
+        return *status;
+    }
     if (selector != DeviceSelector)
         return SIM_ERROR_DEVICE_NOT_CONNECTED;
     if (config == nullptr || scanCount == nullptr || data == nullptr)
@@ -155,6 +241,8 @@ std::uint32_t SimulatedDevice::read(std::uint32_t selector, const std::uint8_t *
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                              std::chrono::duration<double>(timeout));
     produced_.wait_until(lock, deadline, [&] { return !running_ || fresh() >= wanted; });
+    if (!plugged_)
+        return SIM_ERROR_DEVICE_NOT_CONNECTED;
     const std::uint64_t count = std::min<std::uint64_t>(fresh(), wanted);
     if (count == 0)
         return running_ ? ERROR_TIMEOUT : SIM_ERROR_NOT_READY;
@@ -166,6 +254,8 @@ std::uint32_t SimulatedDevice::read(std::uint32_t selector, const std::uint8_t *
 
 std::uint32_t SimulatedDevice::writeBit(std::uint32_t selector, std::uint32_t bit, std::uint32_t flag)
 {
+    if (const auto status = fault(WriteBitCall))
+        return *status;
     if (selector != DeviceSelector)
         return SIM_ERROR_DEVICE_NOT_CONNECTED;
     if (bit > 7)
@@ -178,6 +268,8 @@ std::uint32_t SimulatedDevice::writeBit(std::uint32_t selector, std::uint32_t bi
 
 std::uint32_t SimulatedDevice::writeDac(std::uint32_t selector, std::uint32_t channel, std::uint32_t counts)
 {
+    if (const auto status = fault(WriteDacCall))
+        return *status;
     if (selector != DeviceSelector)
         return SIM_ERROR_DEVICE_NOT_CONNECTED;
     if (channel > 1 || counts > 65535u)

@@ -8,6 +8,8 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <optional>
+#include <string_view>
 #include <thread>
 
 namespace sim {
@@ -47,7 +49,23 @@ public:
     Outputs outputs();
     bool acquiring();
 
+    // Faults on request (SimulatorControl.h).
+    bool failCalls(std::string_view function, std::uint32_t status, std::uint32_t count);
+    void stallReads(double seconds, std::uint32_t count);
+    void unplug();
+    void replug();
+    void clearFaults();
+
 private:
+    enum Call { GetDevicesCall, EndCall, ConfigureCall, StartCall, ReadCall, WriteBitCall, WriteDacCall, CallKinds };
+    struct Fault {
+        std::uint32_t status = 0;
+        std::uint32_t remaining = 0;
+    };
+
+    // The status an injected fault or an unplugged device gives this call.
+    std::optional<std::uint32_t> fault(Call call);
+    void stallIfAsked();
     void stopAcquisition(); // caller holds control_
     void produce(double rate, std::uint32_t packetScans);
 
@@ -62,6 +80,10 @@ private:
     std::uint64_t readUpTo_ = 0; // ring total at the previous read
     Outputs outputs_;
     PortConfiguration port_;
+    bool plugged_ = true;
+    Fault faults_[CallKinds];
+    double stallSeconds_ = 0;
+    std::uint32_t stallsLeft_ = 0;
 };
 
 SimulatedDevice &device();

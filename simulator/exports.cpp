@@ -44,3 +44,40 @@ USBDAQ_API uint32_t USBDAQ_CALL DACDirect(uint32_t selector, uint32_t channel, u
 }
 
 } // extern "C"
+
+// Faults on request, for tests and demonstrations.
+#include "SimulatorControl.h"
+
+extern "C" {
+
+USBDAQ_API int USBDAQ_CALL SIM_FailCalls(const char *function, uint32_t status, uint32_t count)
+{
+    return function && sim::device().failCalls(function, status, count) ? 0 : -1;
+}
+
+USBDAQ_API void USBDAQ_CALL SIM_StallReads(double seconds, uint32_t count)
+{
+    sim::device().stallReads(seconds, count);
+}
+
+USBDAQ_API void USBDAQ_CALL SIM_Unplug(void)
+{
+    sim::device().unplug();
+}
+
+USBDAQ_API void USBDAQ_CALL SIM_Replug(void)
+{
+    sim::device().replug();
+}
+
+USBDAQ_API void USBDAQ_CALL SIM_ClearFaults(void)
+{
+    sim::device().clearFaults();
+}
+
+USBDAQ_API int USBDAQ_CALL SIM_IsAcquiring(void)
+{
+    return sim::device().acquiring() ? 1 : 0;
+}
+
+} // extern "C"

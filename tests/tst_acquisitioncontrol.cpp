@@ -137,7 +137,7 @@ private Q_SLOTS:
         QCOMPARE(PollCount, 0u);
     }
 
-    void idleHandlerInstalledByStartRemovedByStopLeftByClose()
+    void idleHandlerInstalledByStartRemovedByStopLeftByFormClose()
     {
         TForm1 form;
         form.show();
@@ -149,8 +149,26 @@ private Q_SLOTS:
         QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
         QVERIFY(!form.idleSlot().isActive());
         QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
-        QVERIFY(form.close());
+        TForm1::CloseAction action = TForm1::CloseAction::Hide;
+        form.FormClose(&form, action);
         QVERIFY(form.idleSlot().isActive());
+        QCOMPARE(action, TForm1::CloseAction::Hide);
+    }
+
+    // Once the window has closed, no poll follows the end of the acquisition.
+    void noPollAfterTheWindowCloses()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+        QTRY_VERIFY(PollCount >= 3);
+        QVERIFY(form.close());
+        const QStringList calls = fake::calls();
+        QCOMPARE(calls.last(), kEnd);
+        QTest::qWait(50);
+        QCOMPARE(fake::calls(), calls);
+        QCOMPARE(calls.count(kEnd), 2); // START's and the window's
     }
 };
 

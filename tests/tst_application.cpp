@@ -11,7 +11,12 @@ namespace {
 // dispatch would.
 class ThrowingWidget : public QWidget {
 protected:
-    void mousePressEvent(QMouseEvent *) override { throw ConversionError("'x' is not a valid floating point value"); }
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User)
+            throw ConversionError("'x' is not a valid floating point value");
+        return QWidget::event(event);
+    }
 };
 
 } // namespace
@@ -81,12 +86,12 @@ private Q_SLOTS:
     void errorInAnEventHandlerIsCaughtByNotify()
     {
         ThrowingWidget widget;
-        widget.resize(50, 50);
-        widget.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&widget));
-        QTest::mouseClick(&widget, Qt::LeftButton);
+        QEvent event(QEvent::User);
+        QCOMPARE(QApplication::sendEvent(&widget, &event), false);
         QCOMPARE(shownErrors(), QStringList({"tst_application|'x' is not a valid floating point value."}));
-        QVERIFY(widget.isVisible());
+        QEvent later(QEvent::User);
+        QApplication::sendEvent(&widget, &later);
+        QCOMPARE(shownErrors().size(), 2);
     }
 };
 
