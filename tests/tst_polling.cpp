@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 
+#include <limits>
+
 Q_DECLARE_METATYPE(QList<fake::Read>)
 
 namespace {
@@ -133,6 +135,33 @@ private Q_SLOTS:
         for (int row = 17; row <= 40; ++row)
             for (int column = 0; column <= 6; ++column)
                 QCOMPARE(form.cell(column, row), QString());
+    }
+
+    void valuesAtTheEdgesOfDouble()
+    {
+        TForm1 form;
+        prepare(form);
+        const double values[] = {std::numeric_limits<double>::quiet_NaN(),
+                                 std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity(),
+                                 std::numeric_limits<double>::denorm_min(),
+                                 -std::numeric_limits<double>::denorm_min(),
+                                 std::numeric_limits<double>::min(),
+                                 std::numeric_limits<double>::max(),
+                                 std::numeric_limits<double>::lowest()};
+        const QStringList texts{"NAN", "INF", "-INF", "4.94065645841247E-324", "-4.94065645841247E-324",
+                                "2.2250738585072E-308", "1.79769313486232E308", "-1.79769313486232E308"};
+        fake::Read read{0, 6, {}};
+        for (int i = 0; i < 96; ++i)
+            read.values.push_back(values[i % 8]);
+        fake::scriptReads({read});
+        poll(form);
+        for (int column = 1; column <= 6; ++column)
+            for (int j = 0; j < 16; ++j) {
+                QString text = texts[((column - 1) * 16 + j) % 8];
+                text.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+                QCOMPARE(form.cell(column, j + 1), text);
+            }
     }
 
     void labelShowsTheTimeAndThePollCount()
