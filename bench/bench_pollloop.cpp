@@ -1,39 +1,13 @@
 // The front panel polling the simulated device under the offscreen platform:
 // polls per second and the share of polls that delivered all six scans.
 #include "PanelApplication.h"
+#include "ReadTally.h"
 #include "USBDAQ.h"
 #include "Unit1.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QTimer>
-
-#include <dlfcn.h>
-
-namespace {
-
-struct ReadTally {
-    std::uint64_t reads = 0;
-    std::uint64_t full = 0;
-};
-ReadTally tally;
-
-using ReadData = uint32_t (*)(uint32_t, uint8_t *, uint32_t *, double *, double);
-
-} // namespace
-
-// Stands in front of the simulator's read to count what each poll received.
-extern "C" uint32_t ADC_ReadData(uint32_t selector, uint8_t *config, uint32_t *scanCount, double *data,
-                                 double timeout)
-{
-    static const auto simulatorRead = reinterpret_cast<ReadData>(dlsym(RTLD_NEXT, "ADC_ReadData"));
-    const uint32_t wanted = *scanCount;
-    const uint32_t status = simulatorRead(selector, config, scanCount, data, timeout);
-    ++tally.reads;
-    if (status == USBDAQ_SUCCESS && *scanCount == wanted)
-        ++tally.full;
-    return status;
-}
 
 namespace {
 
@@ -43,12 +17,13 @@ void PollLoop(benchmark::State &state)
     for (auto _ : state) {
         TForm1 form;
         form.show();
-        tally = {};
+        readTally() = {};
         form.BitBtn1Click(form.BitBtn1);
         QTimer::singleShot(seconds * 1000, qApp, &QCoreApplication::quit);
         QCoreApplication::exec();
         form.BitBtn2Click(form.BitBtn2);
         state.counters["polls_per_s"] = static_cast<double>(PollCount) / seconds;
+        const ReadTally &tally = readTally();
         state.counters["share_full"] = tally.reads ? static_cast<double>(tally.full) / tally.reads : 0.0;
     }
 }

@@ -30,7 +30,11 @@ constexpr int kDesignScrollWidth = 907;
 
 void appendLogLine(QPlainTextEdit *log, const QString &line)
 {
+    // The program's own lines are not undoable: an undo history of every
+    // appended line would grow without end during a long run.
+    log->setUndoRedoEnabled(false);
     log->appendPlainText(line);
+    log->setUndoRedoEnabled(true);
     log->verticalScrollBar()->setValue(log->verticalScrollBar()->maximum());
 }
 
