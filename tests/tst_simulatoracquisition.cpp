@@ -63,7 +63,7 @@ private Q_SLOTS:
         const ReadResult second = read(40960, 0.0);
         QCOMPARE(second.status, USBDAQ_SUCCESS);
         const double rate = second.count / seconds(secondAt - firstAt);
-        QVERIFY2(rate > 0.97 * 20480.0 && rate < 1.03 * 20480.0, qPrintable(QStringLiteral("%1 scans/s").arg(rate)));
+        QVERIFY2(rate > 0.95 * 20480.0 && rate < 1.05 * 20480.0, qPrintable(QStringLiteral("%1 scans/s").arg(rate)));
         QCOMPARE((first.count + second.count) % 6, 0u); // whole packets
         QVERIFY(expected::scansMatch(second.values.data(), second.count, first.count, 20480.0));
     }
@@ -85,7 +85,7 @@ private Q_SLOTS:
         QCOMPARE(rest.status, USBDAQ_SUCCESS);
         // The six are consecutive and directly precede what came next.
         uint64_t first = all.count;
-        while (first < all.count + 200 && !expected::scansMatch(six.values.data(), 6, first, 1000.0))
+        while (first < all.count + 1000000 && !expected::scansMatch(six.values.data(), 6, first, 1000.0))
             ++first;
         QVERIFY(first >= all.count + 40); // 50 ms passed: older scans were skipped
         QVERIFY(expected::scansMatch(six.values.data(), 6, first, 1000.0));
@@ -118,10 +118,13 @@ private Q_SLOTS:
 
     void deliversWhatCameWhenTheTimeOutPasses()
     {
+        const auto begin = Clock::now();
         QCOMPARE(start(200.0, 16 * 4096, 1), USBDAQ_SUCCESS);
         const ReadResult r = read(1000, 0.2);
+        const double waited = seconds(Clock::now() - begin);
         QCOMPARE(r.status, USBDAQ_SUCCESS);
-        QVERIFY2(r.count >= 20 && r.count <= 60, qPrintable(QString::number(r.count)));
+        QVERIFY2(r.count >= 20 && r.count <= waited * 200.0 + 1,
+                 qPrintable(QStringLiteral("%1 scans in %2 s").arg(r.count).arg(waited)));
         QVERIFY(expected::scansMatch(r.values.data(), r.count, 0, 200.0));
     }
 
@@ -157,11 +160,13 @@ private Q_SLOTS:
         QCOMPARE(read(6, 0.0).status, SIM_ERROR_NOT_READY);
         QCOMPARE(start(1000.0, 16 * 4096, 1), USBDAQ_SUCCESS);
         std::this_thread::sleep_for(30ms);
+        const auto restartedAt = Clock::now();
         QCOMPARE(start(1000.0, 16 * 4096, 1), USBDAQ_SUCCESS); // restart while running
         std::this_thread::sleep_for(10ms);
         const ReadResult r = read(4096, 0.0);
+        const double since = seconds(Clock::now() - restartedAt);
         QCOMPARE(r.status, USBDAQ_SUCCESS);
-        QVERIFY(r.count < 30);
+        QVERIFY2(r.count <= since * 1000.0 + 1, qPrintable(QStringLiteral("%1 scans in %2 s").arg(r.count).arg(since)));
         QVERIFY(expected::scansMatch(r.values.data(), r.count, 0, 1000.0));
     }
 

@@ -1,0 +1,43 @@
+// Prints where the controls that the end-to-end test clicks lie in the main
+// window at a given size, in window coordinates, as "name x y" lines (the
+// centre of each control) and "table x y width height" (the scan cells).
+// It builds the same window definition as the program, under the same
+// display and style, so the outside driver needs no pixel positions of its own.
+#include "PanelApplication.h"
+#include "Unit1.h"
+
+#include <QTest>
+#include <QToolButton>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void printCentre(const char *name, const QWidget *control, const QWidget *window)
+{
+    const QPoint centre = control->mapTo(window, control->rect().center());
+    std::printf("%s %d %d\n", name, centre.x(), centre.y());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    PanelApplication application(argc, argv);
+    const int width = argc > 1 ? std::atoi(argv[1]) : 1500;
+    const int height = argc > 2 ? std::atoi(argv[2]) : 700;
+    TForm1 form;
+    form.resize(width, height);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+    QTest::qWait(100);
+    printCentre("start", form.BitBtn1, &form);
+    printCentre("stop", form.BitBtn2, &form);
+    printCentre("c4", form.C4, &form);
+    printCentre("stopphase_up", form.UpDown2->upButton(), &form);
+    const QPoint cells = form.ADCDataSG->viewport()->mapTo(&form, QPoint(64, 0));
+    std::printf("table %d %d %d %d\n", cells.x(), cells.y(), 6 * 64, 16 * 24);
+    return 0;
+}
