@@ -1,6 +1,6 @@
 // Input latency while polling the simulated device: from a synthetic click
 // on a bit box (queued like real input) to the DIO_Write1 call it causes.
-#include "PanelApplication.h"
+#include "PanelBenchmarkMain.h"
 #include "Unit1.h"
 
 #include <benchmark/benchmark.h>
@@ -94,12 +94,4 @@ BENCHMARK(ClickToWrite)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond)->Use
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    PanelApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}
+PANEL_BENCHMARK_MAIN()

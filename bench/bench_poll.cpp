@@ -1,6 +1,6 @@
 // One whole poll (read, 96 cells, label) against the recording fake device.
 #include "FakeDevice.h"
-#include "PanelApplication.h"
+#include "PanelBenchmarkMain.h"
 #include "Unit1.h"
 
 #include <benchmark/benchmark.h>
@@ -52,12 +52,4 @@ BENCHMARK(PollSameValues)->Unit(benchmark::kMicrosecond)->Repetitions(9)->Report
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    PanelApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}
+PANEL_BENCHMARK_MAIN()

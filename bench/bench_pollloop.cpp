@@ -1,6 +1,6 @@
 // The front panel polling the simulated device under the offscreen platform:
 // polls per second and the share of polls that delivered all six scans.
-#include "PanelApplication.h"
+#include "PanelBenchmarkMain.h"
 #include "ReadTally.h"
 #include "USBDAQ.h"
 #include "Unit1.h"
@@ -32,12 +32,4 @@ BENCHMARK(PollLoop)->Arg(5)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTim
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    PanelApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}
+PANEL_BENCHMARK_MAIN()

@@ -1,6 +1,7 @@
 // START, STOP and closing the window: the device calls, in order with their
 // arguments, and the log lines they leave, for scripted statuses.
 #include "FakeDevice.h"
+#include "LogLines.h"
 #include "PanelTestMain.h"
 #include "Unit1.h"
 
@@ -22,13 +23,6 @@ QString startCall()
 QStringList startCalls()
 {
     return {kEnd, kGetDevices, kConfigure, startCall()};
-}
-
-QStringList logLines(const TForm1 &form)
-{
-    QStringList lines = form.Memo1->toPlainText().split(QLatin1Char('\n'));
-    lines.removeFirst(); // "Memo1"
-    return lines;
 }
 
 void perform(TForm1 &form, const QString &action)

@@ -1,19 +1,13 @@
 // The phase fields and their spinners: what each text change writes to which
 // analog output, and what it logs. Runs in a point and in a comma locale.
 #include "FakeDevice.h"
+#include "LogLines.h"
 #include "PanelTestMain.h"
 #include "Unit1.h"
 
 #include <QToolButton>
 
 namespace {
-
-QStringList logLines(const TForm1 &form)
-{
-    QStringList lines = form.Memo1->toPlainText().split(QLatin1Char('\n'));
-    lines.removeFirst();
-    return lines;
-}
 
 // Writes `text` with the locale's decimal separator in place of ".".
 QString localised(QString text)

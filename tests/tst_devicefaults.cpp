@@ -1,6 +1,7 @@
 // Every device call of every path answered with success, a time-out, a
 // failure code and all ones: the exact calls made and the exact log lines.
 #include "FakeDevice.h"
+#include "LogLines.h"
 #include "PanelTestMain.h"
 #include "Unit1.h"
 
@@ -18,13 +19,6 @@ QStringList reported(const QString &text, quint32 status, bool reportSuccess = t
     if (status == 1460)
         return {text + " Timeout"};
     return {};
-}
-
-QStringList logLines(const TForm1 &form)
-{
-    QStringList lines = form.Memo1->toPlainText().split(QLatin1Char('\n'));
-    lines.removeFirst();
-    return lines;
 }
 
 } // namespace

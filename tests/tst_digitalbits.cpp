@@ -1,21 +1,11 @@
 // The eight bit check boxes: which bit, which flag, which log line.
 #include "FakeDevice.h"
 #include "PanelErrors.h"
+#include "LogLines.h"
 #include "PanelTestMain.h"
 #include "Unit1.h"
 
 #include <QCheckBox>
-
-namespace {
-
-QStringList logLines(const TForm1 &form)
-{
-    QStringList lines = form.Memo1->toPlainText().split(QLatin1Char('\n'));
-    lines.removeFirst();
-    return lines;
-}
-
-} // namespace
 
 class DigitalBitsTest : public QObject {
     Q_OBJECT

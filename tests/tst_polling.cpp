@@ -1,6 +1,7 @@
 // One poll after another against scripted reads: what reaches the scan table,
 // the status label, the log and the poll count.
 #include "FakeDevice.h"
+#include "LogLines.h"
 #include "PanelTestMain.h"
 #include "Unit1.h"
 #include "LongTime.h"
@@ -61,13 +62,6 @@ void prepare(TForm1 &form)
     form.BitBtn2Click(form.BitBtn2);
     fake::reset();
     form.Memo1->setPlainText(QStringLiteral("Memo1"));
-}
-
-QStringList logLines(const TForm1 &form)
-{
-    QStringList lines = form.Memo1->toPlainText().split(QLatin1Char('\n'));
-    lines.removeFirst();
-    return lines;
 }
 
 } // namespace

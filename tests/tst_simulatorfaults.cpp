@@ -1,6 +1,7 @@
 // The front panel on the simulated device while the device misbehaves on
 // request: failed and timed-out calls, a stalled read, unplugging, and
 // closing the window during acquisition.
+#include "LogLines.h"
 #include "PanelTestMain.h"
 #include "SimulatorControl.h"
 #include "SimulatorStatus.h"
@@ -11,13 +12,6 @@
 #include <QTimer>
 
 namespace {
-
-QStringList logLines(const TForm1 &form)
-{
-    QStringList lines = form.Memo1->toPlainText().split(QLatin1Char('\n'));
-    lines.removeFirst();
-    return lines;
-}
 
 QStringList column(const TForm1 &form, int c)
 {
