@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -83,6 +84,22 @@ void Soak(benchmark::State &state)
         std::printf("log text after the first minute %.0f KiB, final %.0f KiB\n", logAfterMinute, logFinal);
         std::printf("RSS growth since the first minute beyond the log text's: %.0f KiB (target: under 1024)\n",
                     (rssFinal - rssAfterMinute) - (logFinal - logAfterMinute));
+        // What holding those lines costs a log widget by itself: the same
+        // lines appended to a second, fresh one of the same size.
+        const QStringList lines = form.Memo1->toPlainText().split(QLatin1Char('\n')).mid(linesAfterMinute);
+        QPlainTextEdit control;
+        control.setFont(form.Memo1->font());
+        control.resize(form.Memo1->size());
+        control.show();
+        QCoreApplication::processEvents();
+        const long rssBeforeControl = statusKiB("VmRSS:");
+        control.setUndoRedoEnabled(false);
+        for (const QString &line : lines)
+            control.appendPlainText(line);
+        QCoreApplication::processEvents();
+        const long logMemory = statusKiB("VmRSS:") - rssBeforeControl;
+        std::printf("the same %lld lines in a fresh log widget take %ld KiB; RSS growth beyond that: %ld KiB\n",
+                    static_cast<long long>(lines.size()), logMemory, (rssFinal - rssAfterMinute) - logMemory);
         const int linesAdded = form.Memo1->document()->blockCount() - linesAfterMinute;
         if (linesAdded > 0)
             std::printf("RSS growth per log line added since the first minute: %.0f bytes\n",
