@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStringList>
 
 #include <stdexcept>
 
@@ -17,6 +18,14 @@ PanelApplication::ErrorPresenter &presenter()
 {
     static PanelApplication::ErrorPresenter current = showMessageBox;
     return current;
+}
+
+// Errors raised while a message box is open wait their turn.
+bool showing = false;
+QStringList &waiting()
+{
+    static QStringList messages;
+    return messages;
 }
 
 } // namespace
@@ -43,7 +52,18 @@ void PanelApplication::showException(std::exception_ptr error)
     } catch (...) {
         message = QStringLiteral("Unknown error");
     }
-    presenter()(title(), completedMessage(message));
+    waiting() << completedMessage(message);
+    if (showing)
+        return;
+    showing = true;
+    while (!waiting().isEmpty())
+        presenter()(title(), waiting().takeFirst());
+    showing = false;
+}
+
+bool PanelApplication::showingError()
+{
+    return showing;
 }
 
 void PanelApplication::setErrorPresenter(ErrorPresenter replacement)

@@ -18,8 +18,11 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
-    // Reports the exception in flight or held by `error`.
+    // Reports the exception held by `error`. Errors raised while a message
+    // box is open are shown after it, one box at a time, never nested.
     static void showException(std::exception_ptr error);
+    // True while a message box is open.
+    static bool showingError();
     static void setErrorPresenter(ErrorPresenter presenter);
 
     // The executable's name up to its first ".", every letter after the first lowered.

@@ -80,7 +80,12 @@ void TForm1::connectHandlers()
         connect(box, &QCheckBox::clicked, this, [this, box] { runHandler([this, box] { DigClick(box); }); });
     for (QLineEdit *edit : {Edit1, Edit2})
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { runHandler([this, edit] { DACChange(edit); }); });
-    connect(&idleTimer_, &QTimer::timeout, this, [this] { runHandler([this] { ADCIdle(); }); });
+    // Idle time does not come while an error's message box is open (its own
+    // loop runs timers): a failing poll must not open box over box.
+    connect(&idleTimer_, &QTimer::timeout, this, [this] {
+        if (!PanelApplication::showingError())
+            runHandler([this] { ADCIdle(); });
+    });
 }
 
 QString TForm1::cell(int column, int row) const

@@ -83,6 +83,25 @@ private Q_SLOTS:
         QCOMPARE(shownErrors(), QStringList({title + "|Invalid class typecast.", title + "|Invalid class typecast."}));
     }
 
+    // An error raised while a box is open is shown after it, not inside it.
+    void errorsWhileABoxIsOpenWaitTheirTurn()
+    {
+        QStringList order;
+        PanelApplication::setErrorPresenter([&](const QString &, const QString &message) {
+            order << "open " + message;
+            QVERIFY(PanelApplication::showingError());
+            if (message == QLatin1String("first."))
+                PanelApplication::showException(std::make_exception_ptr(std::runtime_error("second")));
+            order << "close " + message;
+        });
+        PanelApplication::showException(std::make_exception_ptr(std::runtime_error("first")));
+        PanelApplication::setErrorPresenter([](const QString &title, const QString &message) {
+            shownErrors() << title + QLatin1Char('|') + message;
+        });
+        QCOMPARE(order, QStringList({"open first.", "close first.", "open second.", "close second."}));
+        QVERIFY(!PanelApplication::showingError());
+    }
+
     void errorInAnEventHandlerIsCaughtByNotify()
     {
         ThrowingWidget widget;

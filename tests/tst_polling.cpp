@@ -214,6 +214,33 @@ private Q_SLOTS:
         QCOMPARE(form.cell(6, 16), QStringLiteral("0") + QLocale::system().decimalPoint() + QStringLiteral("5"));
     }
 
+    // While the box of a poll's error is open, no poll runs; after it, polling goes on.
+    void noPollWhileAnErrorIsShown()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        std::uint32_t pollsWhileOpen = 0;
+        int boxes = 0;
+        PanelApplication::setErrorPresenter([&](const QString &, const QString &) {
+            ++boxes;
+            const std::uint32_t before = PollCount;
+            QTest::qWait(100); // the box's own event loop
+            pollsWhileOpen += PollCount - before;
+        });
+        fake::Read failing;
+        failing.throws = true;
+        fake::scriptReads({failing, failing});
+        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+        QTRY_VERIFY(PollCount >= 5);
+        QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
+        PanelApplication::setErrorPresenter([](const QString &title, const QString &message) {
+            shownErrors() << title + QLatin1Char('|') + message;
+        });
+        QCOMPARE(boxes, 2);
+        QCOMPARE(pollsWhileOpen, 0u);
+    }
+
     void pollsRunFromTheIdleSlotAndSurviveAnError()
     {
         TForm1 form;
