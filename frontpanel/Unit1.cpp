@@ -43,12 +43,10 @@ void appendLogLine(QPlainTextEdit *log, const QString &line)
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setupUi(this);
-    // The definition's glyphs are the style's own check mark and "no" icons.
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
     // Labels take the size of their caption, whatever the font's metrics.
     for (QLabel *label : findChildren<QLabel *>())
         label->adjustSize();
+    ADCLabel->installEventFilter(this);
     UpDown1->setAssociate(Edit1);
     UpDown2->setAssociate(Edit2);
     UpDown3->setAssociate(ScanRateEdit);
@@ -117,6 +115,22 @@ void TForm1::FormCreate(QObject *)
     setCell(1, 0, QStringLiteral("V"));
     for (int r = 0; r <= 15; ++r)
         setCell(0, r + 1, QString::number(r));
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ADCLabel && event->type() == QEvent::Paint) {
+        ADCLabel->removeEventFilter(this);
+        // The buttons' glyphs are the style's own check mark and "no" icons.
+        // Looking them up in the icon theme is the slowest step of start-up,
+        // and at the opening size both buttons are out of view: they come
+        // right after the window's first paint.
+        QTimer::singleShot(0, this, [this] {
+            BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+            BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
+        });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

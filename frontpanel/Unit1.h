@@ -37,6 +37,7 @@ public:
     const QTimer &idleSlot() const { return idleTimer_; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -110,8 +110,10 @@ private Q_SLOTS:
         QCOMPARE(form.GroupBox5->parentWidget(), form.GroupBox3);
         QCOMPARE(form.BitBtn1->text(), QStringLiteral("START"));
         QCOMPARE(form.BitBtn2->text(), QStringLiteral("STOP"));
-        QVERIFY(!form.BitBtn1->icon().isNull());
-        QVERIFY(!form.BitBtn2->icon().isNull());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(!form.BitBtn1->icon().isNull());
+        QTRY_VERIFY(!form.BitBtn2->icon().isNull());
     }
 
     void tabOrder()
