@@ -34,7 +34,7 @@ std::optional<long double> parseFloat(const QString &text, const QString &decima
             number += static_cast<char>(text[i].unicode());
             ++digits;
             ++i;
-        } else if (!separatorSeen && !decimalSeparator.isEmpty() && text.mid(i).startsWith(decimalSeparator)) {
+        } else if (!separatorSeen && !decimalSeparator.isEmpty() && QStringView(text).mid(i).startsWith(decimalSeparator)) {
             number += '.';
             separatorSeen = true;
             i += decimalSeparator.size();

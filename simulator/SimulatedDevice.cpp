@@ -42,6 +42,15 @@ std::optional<std::uint32_t> SimulatedDevice::fault(Call call)
     return f.status;
 }
 
+std::optional<std::uint32_t> SimulatedDevice::refused(Call call, std::uint32_t selector)
+{
+    if (const auto status = fault(call))
+        return status;
+    if (selector != DeviceSelector)
+        return SIM_ERROR_DEVICE_NOT_CONNECTED;
+    return std::nullopt;
+}
+
 bool SimulatedDevice::failCalls(std::string_view function, std::uint32_t status, std::uint32_t count)
 {
     static constexpr std::string_view names[CallKinds] = {"GetDevices",        "ADC_BulkContinuousEnd",
@@ -111,10 +120,8 @@ std::uint32_t SimulatedDevice::getDevices()
 
 std::uint32_t SimulatedDevice::end(std::uint32_t selector, void *reserved)
 {
-    if (const auto status = fault(EndCall))
+    if (const auto status = refused(EndCall, selector))
         return *status;
-    if (selector != DeviceSelector)
-        return SIM_ERROR_DEVICE_NOT_CONNECTED;
     if (reserved != nullptr)
         return SIM_ERROR_INVALID_PARAMETER;
     std::lock_guard control(control_);
@@ -125,10 +132,8 @@ std::uint32_t SimulatedDevice::end(std::uint32_t selector, void *reserved)
 std::uint32_t SimulatedDevice::configureDio(std::uint32_t selector, std::uint32_t mode,
                                             const std::uint8_t *direction, const std::uint16_t *outputs)
 {
-    if (const auto status = fault(ConfigureCall))
+    if (const auto status = refused(ConfigureCall, selector))
         return *status;
-    if (selector != DeviceSelector)
-        return SIM_ERROR_DEVICE_NOT_CONNECTED;
     if (mode != 0 || direction == nullptr || outputs == nullptr)
         return SIM_ERROR_INVALID_PARAMETER;
     std::lock_guard lock(mutex_);
@@ -141,10 +146,8 @@ std::uint32_t SimulatedDevice::start(std::uint32_t selector, const std::uint8_t 
                                      const std::uint32_t *configLength, void *reserved, const double *rate,
                                      std::uint32_t ringSamples, std::uint32_t packetScans)
 {
-    if (const auto status = fault(StartCall))
+    if (const auto status = refused(StartCall, selector))
         return *status;
-    if (selector != DeviceSelector)
-        return SIM_ERROR_DEVICE_NOT_CONNECTED;
     if (config == nullptr || configLength == nullptr || rate == nullptr || reserved != nullptr)
         return SIM_ERROR_INVALID_PARAMETER;
     if (*configLength != kConfigLength)
@@ -254,10 +257,8 @@ std::uint32_t SimulatedDevice::read(std::uint32_t selector, const std::uint8_t *
 
 std::uint32_t SimulatedDevice::writeBit(std::uint32_t selector, std::uint32_t bit, std::uint32_t flag)
 {
-    if (const auto status = fault(WriteBitCall))
+    if (const auto status = refused(WriteBitCall, selector))
         return *status;
-    if (selector != DeviceSelector)
-        return SIM_ERROR_DEVICE_NOT_CONNECTED;
     if (bit > 7)
         return SIM_ERROR_INVALID_PARAMETER;
     std::lock_guard lock(mutex_);
@@ -268,10 +269,8 @@ std::uint32_t SimulatedDevice::writeBit(std::uint32_t selector, std::uint32_t bi
 
 std::uint32_t SimulatedDevice::writeDac(std::uint32_t selector, std::uint32_t channel, std::uint32_t counts)
 {
-    if (const auto status = fault(WriteDacCall))
+    if (const auto status = refused(WriteDacCall, selector))
         return *status;
-    if (selector != DeviceSelector)
-        return SIM_ERROR_DEVICE_NOT_CONNECTED;
     if (channel > 1 || counts > 65535u)
         return SIM_ERROR_INVALID_PARAMETER;
     std::lock_guard lock(mutex_);

@@ -65,6 +65,8 @@ private:
 
     // The status an injected fault or an unplugged device gives this call.
     std::optional<std::uint32_t> fault(Call call);
+    // That, or the status for a selector that names no attached device.
+    std::optional<std::uint32_t> refused(Call call, std::uint32_t selector);
     void stallIfAsked();
     void stopAcquisition(); // caller holds control_
     void produce(double rate, std::uint32_t packetScans);
