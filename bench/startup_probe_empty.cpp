@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     FirstPaint probe;
     QWidget window;
-    window.resize(923, 613);
+    window.resize(907, 574);
     window.show();
     return application.exec();
 }

@@ -4,14 +4,15 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
 
 void showMessageBox(const QString &title, const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok);
-    box.exec();
+    const std::unique_ptr<QMessageBox> box = PanelApplication::createErrorBox(title, message);
+    box->exec();
 }
 
 PanelApplication::ErrorPresenter &presenter()
@@ -69,6 +70,14 @@ bool PanelApplication::showingError()
 void PanelApplication::setErrorPresenter(ErrorPresenter replacement)
 {
     presenter() = replacement ? std::move(replacement) : ErrorPresenter(showMessageBox);
+}
+
+std::unique_ptr<QMessageBox> PanelApplication::createErrorBox(const QString &title, const QString &message)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, title, message, QMessageBox::Ok);
+    // A message quotes what the user typed: it is shown as it stands, never as markup.
+    box->setTextFormat(Qt::PlainText);
+    return box;
 }
 
 QString PanelApplication::titleFromExecutable(const QString &fileName)

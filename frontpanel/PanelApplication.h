@@ -7,6 +7,9 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
+
+class QMessageBox;
 
 class PanelApplication : public QApplication {
     Q_OBJECT
@@ -24,6 +27,8 @@ public:
     // True while a message box is open.
     static bool showingError();
     static void setErrorPresenter(ErrorPresenter presenter);
+    // The box that shows one error unless a presenter has been put in its place.
+    static std::unique_ptr<QMessageBox> createErrorBox(const QString &title, const QString &message);
 
     // The executable's name up to its first ".", every letter after the first lowered.
     static QString titleFromExecutable(const QString &fileName);

@@ -58,9 +58,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
                              static_cast<QWidget *>(BitBtn2), static_cast<QWidget *>(Memo1)})
         anchors->moveWithRightEdge(control);
 
-    // The stored position is not used: the window opens in the centre of the screen.
-    if (const QScreen *screen = this->screen())
-        move(screen->geometry().center() - rect().center());
+    centreOnScreen();
 
     idleTimer_.setInterval(0);
 
@@ -131,6 +129,26 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         });
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The stored position is not used: the window opens in the centre of the
+// screen, frame included once the platform tells the frame's size.
+void TForm1::centreOnScreen()
+{
+    if (const QScreen *screen = this->screen()) {
+        QRect frame(QPoint(), frameGeometry().size());
+        frame.moveCenter(screen->geometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        centreOnScreen();
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

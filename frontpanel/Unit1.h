@@ -38,6 +38,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -45,6 +46,8 @@ private:
     Q_INVOKABLE void ADCIdle();
 
     void connectHandlers();
+    void centreOnScreen();
 
     QTimer idleTimer_;
+    bool placed_ = false;
 };

@@ -3,6 +3,8 @@
 #include "PanelErrors.h"
 #include "PanelTestMain.h"
 
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -63,6 +65,23 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, shown);
         QCOMPARE(PanelApplication::completedMessage(message), shown);
+    }
+
+    // The box itself, as the program shows it without a replaced presenter.
+    void errorBoxShowsTheMessageAsPlainText()
+    {
+        const QString message = QStringLiteral("'<b>1' is not a valid floating point value.");
+        const std::unique_ptr<QMessageBox> box = PanelApplication::createErrorBox(QStringLiteral("Daqpanel"), message);
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(box->text(), message);
+        const auto *shown = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(shown);
+        QCOMPARE(shown->textFormat(), Qt::PlainText);
+        QCOMPARE(shown->text(), message);
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(box->buttons().size(), 1);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Daqpanel"));
     }
 
     void errorInAConnectedHandlerIsShownAndTheProgramGoesOn()

@@ -2,9 +2,9 @@
 // the status label, the log and the poll count.
 #include "FakeDevice.h"
 #include "LogLines.h"
+#include "LongTime.h"
 #include "PanelTestMain.h"
 #include "Unit1.h"
-#include "LongTime.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -158,19 +158,58 @@ private Q_SLOTS:
             }
     }
 
+    // The label's time is the clock's time now, written as the system locale's
+    // long time format writes it (the formats below are written out by hand).
     void labelShowsTheTimeAndThePollCount()
     {
+        const QHash<QString, QString> formats{{QStringLiteral("C"), QStringLiteral("HH:mm:ss")},
+                                              {QStringLiteral("de_DE"), QStringLiteral("HH:mm:ss")},
+                                              {QStringLiteral("en_US"), QStringLiteral("h:mm:ss AP")}};
+        const QLocale locale = QLocale::system();
+        if (!formats.contains(locale.name()))
+            QSKIP("no literal time format is written here for this locale");
         TForm1 form;
         prepare(form);
         fake::scriptReads({scans(0, 6), none(1460), none(5)});
+        const QTime before = QTime::currentTime();
         for (int i = 0; i < 3; ++i)
             poll(form);
+        const QTime after = QTime::currentTime();
         const QString text = form.ADCLabel->text();
         QVERIFY2(text.endsWith(QLatin1String(" 3polls")), qPrintable(text));
-        const QString time = text.chopped(QStringLiteral(" 3polls").size());
-        QCOMPARE(time, longTimeText(QTime::fromString(time, withoutTimeZone(QLocale::system().timeFormat(QLocale::LongFormat))),
-                                    QLocale::system()));
+        const QString timePart = text.chopped(QStringLiteral(" 3polls").size());
+        const QTime shown = locale.toTime(timePart, formats[locale.name()]);
+        QVERIFY2(shown.isValid(), qPrintable(timePart));
+        QCOMPARE(locale.toString(shown, formats[locale.name()]), timePart);
+        if (before <= after) // not across midnight
+            QVERIFY2(shown.msecsSinceStartOfDay() / 1000 >= before.msecsSinceStartOfDay() / 1000 &&
+                         shown.msecsSinceStartOfDay() / 1000 <= after.msecsSinceStartOfDay() / 1000,
+                     qPrintable(timePart));
         QVERIFY(form.ADCLabel->width() >= form.ADCLabel->fontMetrics().horizontalAdvance(text));
+    }
+
+    // The long time format with seconds and without a time zone, as each locale writes it.
+    void timeInFixedLocales_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("C, afternoon") << "C" << QTime(14, 5, 9) << "14:05:09";
+        QTest::newRow("C, morning") << "C" << QTime(9, 5, 3) << "09:05:03";
+        QTest::newRow("en_US, afternoon") << "en_US" << QTime(14, 5, 9) << "2:05:09 PM";
+        QTest::newRow("en_US, morning") << "en_US" << QTime(9, 5, 3) << "9:05:03 AM";
+        QTest::newRow("en_US, midnight") << "en_US" << QTime(0, 0, 0) << "12:00:00 AM";
+        QTest::newRow("de_DE, afternoon") << "de_DE" << QTime(14, 5, 9) << "14:05:09";
+        QTest::newRow("de_DE, morning") << "de_DE" << QTime(9, 5, 3) << "09:05:03";
+        QTest::newRow("fi_FI, morning") << "fi_FI" << QTime(9, 5, 3) << "9.05.03";
+    }
+
+    void timeInFixedLocales()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QTime, time);
+        QFETCH(QString, text);
+        QCOMPARE(longTimeText(time, QLocale(locale)), text);
     }
 
     void pollCountWrapsAfter4294967295()

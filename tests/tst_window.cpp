@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScreen>
 #include <QToolButton>
 
 class WindowTest : public QObject {
@@ -28,7 +29,9 @@ private Q_SLOTS:
         QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("Memo1"));
         QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
         QCOMPARE(form.objectName(), QStringLiteral("Form1"));
-        QCOMPARE(form.size(), QSize(923, 613));
+        // The client area is the scroll area's design size; a window manager's
+        // frame around it makes the outer size about 923 x 613.
+        QCOMPARE(form.size(), QSize(907, 574));
     }
 
     void buildingAndShowingTheWindowCallsNoDevice()
@@ -116,16 +119,70 @@ private Q_SLOTS:
         QTRY_VERIFY(!form.BitBtn2->icon().isNull());
     }
 
-    void tabOrder()
+    // Real key presses move the focus along the tab order: through the scan
+    // table, the page control and the shown page's controls, START, STOP and
+    // the log, and round again; never staying in the table or typing into the log.
+    void tabKeys_data()
     {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<QString>("next");
+        const QString tabs = QStringLiteral("qt_tabwidget_tabbar");
+        auto row = [](const char *name, const char *page, const QString &focused, bool back, const QString &next) {
+            QTest::newRow(name) << QString::fromLatin1(page) << focused << back << next;
+        };
+        row("table, Tab", "TabSheet3", "ADCDataSG", false, tabs);
+        row("page control, Tab", "TabSheet3", tabs, false, "RadioGroup1Item0");
+        row("radio group, Tab", "TabSheet3", "RadioGroup1Item0", false, "CheckBox1");
+        row("last bit box, Tab", "TabSheet3", "L4", false, "Edit1");
+        row("start phase, Tab", "TabSheet3", "Edit1", false, "Edit2");
+        row("stop phase, Tab", "TabSheet3", "Edit2", false, "BitBtn1");
+        row("START, Tab", "TabSheet3", "BitBtn1", false, "BitBtn2");
+        row("STOP, Tab", "TabSheet3", "BitBtn2", false, "Memo1");
+        row("log, Tab wraps to the table", "TabSheet3", "Memo1", false, "ADCDataSG");
+        row("table, Shift+Tab wraps to the log", "TabSheet3", "ADCDataSG", true, "Memo1");
+        row("log, Shift+Tab", "TabSheet3", "Memo1", true, "BitBtn2");
+        row("STOP, Shift+Tab", "TabSheet3", "BitBtn2", true, "BitBtn1");
+        row("START, Shift+Tab", "TabSheet3", "BitBtn1", true, "Edit2");
+        // The radio group is one stop; with no item chosen, Shift+Tab enters it at its last item.
+        row("first bit box, Shift+Tab", "TabSheet3", "CheckBox1", true, "RadioGroup1Item1");
+        row("radio group, Shift+Tab", "TabSheet3", "RadioGroup1Item0", true, tabs);
+        row("page control, Shift+Tab", "TabSheet3", tabs, true, "ADCDataSG");
+        row("System Info page, Tab", "TabSheet4", tabs, false, "ScanRateEdit");
+        row("samples field, Tab", "TabSheet4", "Edit4", false, "BitBtn1");
+        row("START, Shift+Tab on System Info", "TabSheet4", "BitBtn1", true, "Edit4");
+    }
+
+    void tabKeys()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, focused);
+        QFETCH(bool, back);
+        QFETCH(QString, next);
         TForm1 form;
-        QList<QWidget *> order{form.ADCDataSG, form.PageControl1, form.BitBtn1, form.BitBtn2, form.Memo1};
-        for (int i = 0; i + 1 < order.size(); ++i) {
-            QWidget *next = order[i]->nextInFocusChain();
-            while (next && !order.contains(next))
-                next = next->nextInFocusChain();
-            QCOMPARE(next, order[i + 1]);
-        }
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.PageControl1->setCurrentWidget(form.findChild<QWidget *>(page));
+        form.ADCDataSG->setCurrentCell(3, 2);
+        auto *from = form.findChild<QWidget *>(focused);
+        QVERIFY(from);
+        from->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), from);
+
+        if (back)
+            QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(from, Qt::Key_Tab);
+
+        QWidget *now = QApplication::focusWidget();
+        QVERIFY(now);
+        QCOMPARE(now->objectName(), next);
+        QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("Memo1"));
+        QCOMPARE(form.ADCDataSG->currentRow(), 3);
+        QCOMPARE(form.ADCDataSG->currentColumn(), 2);
     }
 
     void displayOnlyControlsChangeNothingElse()
@@ -152,7 +209,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("width");
         QTest::newRow("designed width") << 907;
-        QTest::newRow("window width") << 923;
+        QTest::newRow("wider by a frame") << 923;
         QTest::newRow("wide enough for START") << 1400;
     }
 
@@ -171,6 +228,24 @@ private Q_SLOTS:
         QCOMPARE(form.BitBtn2->geometry(), QRect(-200 + grow, 8, 75, 25));
         QCOMPARE(form.Memo1->geometry(), QRect(496 + grow, 304, 329, 257));
         QCOMPARE(form.ADCLabel->pos(), QPoint(16, 40));
+    }
+
+    void opensInTheCentreOfTheScreenFrameIncluded()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QPoint centre = form.screen()->geometry().center();
+        QVERIFY2((form.frameGeometry().center() - centre).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("frame at %1,%2 %3x%4")
+                                .arg(form.frameGeometry().x())
+                                .arg(form.frameGeometry().y())
+                                .arg(form.frameGeometry().width())
+                                .arg(form.frameGeometry().height())));
+        QCOMPARE(form.ScrollBox1->size(), QSize(907, 574));
+        QCOMPARE(form.ScrollBox1Contents->width(), 907);
+        QCOMPARE(form.BitBtn1->geometry().right() + 1, 907 - 1120);
+        QCOMPARE(form.Memo1->geometry().right() + 1, 907 - 82);
     }
 
     void startAndStopComeIntoViewWhenTheWindowIsWidened()

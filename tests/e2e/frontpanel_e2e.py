@@ -88,8 +88,8 @@ def main():
         w = find_window(d, "Form1")
         time.sleep(0.5)
         x, y, width, height = geometry(d, w)
-        if (width, height) != (923, 613):
-            fail("window is %dx%d, not 923x613" % (width, height))
+        if (width, height) != (907, 574):
+            fail("window is %dx%d, not 907x574 (the scroll area's design size)" % (width, height))
         cx, cy = (screen.width_in_pixels - width) // 2, (screen.height_in_pixels - height) // 2
         if abs(x - cx) > 1 or abs(y - cy) > 1:
             fail("window at %d,%d, not centred at %d,%d" % (x, y, cx, cy))
