@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -40,7 +41,7 @@ void appendLogLine(QPlainTextEdit *log, const QString &line)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent)
+TForm1::TForm1(QWidget *parent) : QWidget(parent), pollClock_(this)
 {
     setupUi(this);
     // Labels take the size of their caption, whatever the font's metrics.
@@ -60,8 +61,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
     centreOnScreen();
 
-    idleTimer_.setInterval(0);
-
     // The window's controls hold their defined values before any handler is
     // connected, so building the window makes no device call.
     runHandler([this] { FormCreate(this); });
@@ -76,9 +75,13 @@ void TForm1::connectHandlers()
         connect(box, &QCheckBox::clicked, this, [this, box] { runHandler([this, box] { DigClick(box); }); });
     for (QLineEdit *edit : {Edit1, Edit2})
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { runHandler([this, edit] { DACChange(edit); }); });
-    // Idle time does not come while an error's message box is open (its own
-    // loop runs timers): a failing poll must not open box over box.
-    connect(&idleTimer_, &QTimer::timeout, this, [this] {
+    // A poll changes the window and the repaint follows; the next poll waits
+    // for the screen's next frame. So polls come once per frame shown, the
+    // pace of an idle loop whose repaints wait for the display, and none
+    // while the window is hidden or minimised. Idle time does not come while
+    // an error's message box is open (its own loop runs timers): a failing
+    // poll must not open box over box.
+    connect(&pollClock_, &FrameClock::tick, this, [this] {
         if (!PanelApplication::showingError())
             runHandler([this] { ADCIdle(); });
     });
@@ -159,7 +162,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     // The window is going away with the acquisition already ended: a poll
     // between here and the end of the event loop would only read from a
     // stopped device (and could wait out the read's time-out on a real one).
-    idleTimer_.stop();
+    pollClock_.stop();
 }
 
 void TForm1::FormClose(QObject *, CloseAction &)
@@ -169,7 +172,7 @@ void TForm1::FormClose(QObject *, CloseAction &)
 
 void TForm1::BitBtn1Click(QObject *)
 {
-    idleTimer_.start();
+    pollClock_.start();
     ReportStatus(ADC_BulkContinuousEnd(DeviceSelector, nullptr), QStringLiteral("ADC_BulkContinuousEnd"), true);
     GetDevices();
     std::uint8_t direction = 0x01;
@@ -191,7 +194,7 @@ void TForm1::BitBtn1Click(QObject *)
 
 void TForm1::BitBtn2Click(QObject *)
 {
-    idleTimer_.stop();
+    pollClock_.stop();
     ReportStatus(ADC_BulkContinuousEnd(DeviceSelector, nullptr), QStringLiteral("ADC_BulkContinuousEnd"), true);
 }
 

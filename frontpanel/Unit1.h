@@ -1,9 +1,9 @@
 // The main window Form1 and the globals of its module.
 #pragma once
 
+#include "FrameClock.h"
 #include "ui_Unit1.h"
 
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -33,8 +33,9 @@ public:
     QString cell(int column, int row) const;
     void setCell(int column, int row, const QString &text);
 
-    // The application's idle-handler slot: running while ADCIdle is installed.
-    const QTimer &idleSlot() const { return idleTimer_; }
+    // What runs ADCIdle once per frame: active while ADCIdle is installed.
+    FrameClock &pollClock() { return pollClock_; }
+    const FrameClock &pollClock() const { return pollClock_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -48,6 +49,6 @@ private:
     void connectHandlers();
     void centreOnScreen();
 
-    QTimer idleTimer_;
+    FrameClock pollClock_;
     bool placed_ = false;
 };

@@ -136,16 +136,15 @@ private Q_SLOTS:
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QVERIFY(!form.idleSlot().isActive());
+        QVERIFY(!form.pollClock().isActive());
         QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
-        QVERIFY(form.idleSlot().isActive());
-        QCOMPARE(form.idleSlot().interval(), 0);
+        QVERIFY(form.pollClock().isActive());
         QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
-        QVERIFY(!form.idleSlot().isActive());
+        QVERIFY(!form.pollClock().isActive());
         QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
         TForm1::CloseAction action = TForm1::CloseAction::Hide;
         form.FormClose(&form, action);
-        QVERIFY(form.idleSlot().isActive());
+        QVERIFY(form.pollClock().isActive());
         QCOMPARE(action, TForm1::CloseAction::Hide);
     }
 

@@ -41,7 +41,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTest::qWait(20);
         QCOMPARE(fake::calls(), QStringList());
-        QVERIFY(!form.idleSlot().isActive());
+        QVERIFY(!form.pollClock().isActive());
         QCOMPARE(form.Edit1->text(), QStringLiteral("0"));
         QCOMPARE(form.Edit2->text(), QStringLiteral("180"));
     }

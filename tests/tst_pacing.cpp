@@ -1,0 +1,89 @@
+// The pace of polling against a device whose reads return at once: no more
+// than one poll per frame of the screen, none while the window is off screen.
+#include "FakeDevice.h"
+#include "PanelTestMain.h"
+#include "Unit1.h"
+
+#include <QElapsedTimer>
+
+#include <cmath>
+
+class PacingTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { fake::reset(); }
+
+    void pollsComeAtMostOncePerFrame()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+        QTRY_VERIFY(PollCount >= 1);
+        const std::uint32_t first = PollCount;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QTest::qWait(1000);
+        const std::uint32_t polls = PollCount - first;
+        const double seconds = static_cast<double>(elapsed.nsecsElapsed()) / 1e9;
+        QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
+        const double rate = form.pollClock().frameRate();
+        QCOMPARE(rate, 60.0); // what the offscreen platform reports
+        QVERIFY2(polls <= std::floor(seconds * rate) + 1,
+                 qPrintable(QStringLiteral("%1 polls in %2 s").arg(polls).arg(seconds)));
+        QVERIFY2(polls >= 5, qPrintable(QStringLiteral("%1 polls in %2 s").arg(polls).arg(seconds)));
+    }
+
+    void noPollWhileTheWindowIsOffScreen_data()
+    {
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("hidden") << false;
+        QTest::newRow("minimised") << true;
+    }
+
+    void noPollWhileTheWindowIsOffScreen()
+    {
+        QFETCH(bool, minimise);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+        QTRY_VERIFY(PollCount >= 2);
+
+        if (minimise)
+            form.showMinimized();
+        else
+            form.hide();
+        QTest::qWait(20);
+        const std::uint32_t offScreen = PollCount;
+        QTest::qWait(200);
+        QCOMPARE(PollCount, offScreen);
+        QVERIFY(form.pollClock().isActive()); // still installed: START's acquisition goes on
+
+        form.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(PollCount >= offScreen + 2);
+        QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
+        const std::uint32_t stopped = PollCount;
+        QTest::qWait(50);
+        QCOMPARE(PollCount, stopped);
+    }
+
+    // START while the window is not shown installs polling; the first poll
+    // comes when the window shows.
+    void firstPollWaitsForTheWindowToShow()
+    {
+        TForm1 form;
+        form.BitBtn1Click(form.BitBtn1);
+        QVERIFY(form.pollClock().isActive());
+        QTest::qWait(50);
+        QCOMPARE(PollCount, 0u);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(PollCount >= 1);
+        form.BitBtn2Click(form.BitBtn2);
+    }
+};
+
+PANEL_TEST_MAIN(PacingTest)
+#include "tst_pacing.moc"
