@@ -6,6 +6,7 @@
 #include "PanelApplication.h"
 #include "PanelErrors.h"
 #include "RightAnchors.h"
+#include "ScanCellDelegate.h"
 #include "TextToFloat.h"
 #include "USBDAQ.h"
 
@@ -52,6 +53,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), pollClock_(this)
     UpDown2->setAssociate(Edit2);
     UpDown3->setAssociate(ScanRateEdit);
     UpDown4->setAssociate(Edit4);
+    ADCDataSG->setShowGrid(false); // the cells draw their own
+    ADCDataSG->setItemDelegate(new ScanCellDelegate(ADCDataSG));
 
     auto *anchors = new RightAnchors(ScrollBox1Contents, kDesignScrollWidth);
     anchors->stretchWithRightEdge(ADCDataSG);
@@ -94,20 +97,22 @@ QString TForm1::cell(int column, int row) const
     return item ? item->text() : QString();
 }
 
-void TForm1::setCell(int column, int row, const QString &text)
+bool TForm1::setCell(int column, int row, const QString &text)
 {
     QTableWidgetItem *item =
         row == 0 ? ADCDataSG->horizontalHeaderItem(column) : ADCDataSG->item(row - 1, column);
     if (item) {
-        if (item->text() != text)
-            item->setText(text);
-        return;
+        if (item->text() == text)
+            return false;
+        item->setText(text);
+        return true;
     }
     item = new QTableWidgetItem(text);
     if (row == 0)
         ADCDataSG->setHorizontalHeaderItem(column, item);
     else
         ADCDataSG->setItem(row - 1, column, item);
+    return true;
 }
 
 void TForm1::FormCreate(QObject *)
@@ -246,9 +251,15 @@ void TForm1::ADCIdle()
     const int delivered = std::clamp(static_cast<std::int32_t>(scanCount), 0, requested);
     const QLocale locale = QLocale::system();
     const QString separator = locale.decimalPoint();
+    // The changed cells repaint as one rectangle around them: each cell on
+    // its own would make a clip of many pieces, which the painter fills far slower.
+    QRect changed;
     for (int i = 1; i <= delivered; ++i)
         for (int j = 0; j <= 15; ++j)
-            setCell(i, j + 1, formatGeneral(scans[static_cast<std::size_t>((i - 1) * 16 + j)], separator));
+            if (setCell(i, j + 1, formatGeneral(scans[static_cast<std::size_t>((i - 1) * 16 + j)], separator)))
+                changed |= ADCDataSG->visualItemRect(ADCDataSG->item(j, i));
+    if (!changed.isEmpty())
+        ADCDataSG->viewport()->update(changed);
     ADCLabel->setText(longTimeText(QTime::currentTime(), locale) + QLatin1Char(' ') + QString::number(PollCount) +
                       QStringLiteral("polls"));
     ADCLabel->adjustSize();

@@ -31,7 +31,8 @@ public:
 
     // Scan table cell in the table's own numbering: row 0 is the fixed heading row.
     QString cell(int column, int row) const;
-    void setCell(int column, int row, const QString &text);
+    // Writes the cell when its text differs; true when it did.
+    bool setCell(int column, int row, const QString &text);
 
     // What runs ADCIdle once per frame: active while ADCIdle is installed.
     FrameClock &pollClock() { return pollClock_; }
