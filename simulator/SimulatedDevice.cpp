@@ -4,14 +4,11 @@
 #include "USBDAQ.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <vector>
+#include <thread>
 
 namespace sim {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // The device hands over scans once per bus frame, every whole packet that is due.
 constexpr auto kFrame = std::chrono::milliseconds(2);
@@ -22,12 +19,6 @@ SimulatedDevice &device()
 {
     static SimulatedDevice instance;
     return instance;
-}
-
-SimulatedDevice::~SimulatedDevice()
-{
-    std::lock_guard control(control_);
-    stopAcquisition();
 }
 
 std::optional<std::uint32_t> SimulatedDevice::fault(Call call)
@@ -88,11 +79,8 @@ void SimulatedDevice::stallIfAsked()
 
 void SimulatedDevice::unplug()
 {
-    std::lock_guard control(control_);
-    {
-        std::lock_guard lock(mutex_);
-        plugged_ = false;
-    }
+    std::lock_guard lock(mutex_);
+    plugged_ = false;
     stopAcquisition();
 }
 
@@ -124,7 +112,7 @@ std::uint32_t SimulatedDevice::end(std::uint32_t selector, void *reserved)
         return *status;
     if (reserved != nullptr)
         return SIM_ERROR_INVALID_PARAMETER;
-    std::lock_guard control(control_);
+    std::lock_guard lock(mutex_);
     stopAcquisition();
     return USBDAQ_SUCCESS;
 }
@@ -139,6 +127,7 @@ std::uint32_t SimulatedDevice::configureDio(std::uint32_t selector, std::uint32_
     std::lock_guard lock(mutex_);
     port_ = {true, mode, *direction};
     outputs_.dioWord = *outputs;
+    outputsChanged();
     return USBDAQ_SUCCESS;
 }
 
@@ -161,61 +150,73 @@ std::uint32_t SimulatedDevice::start(std::uint32_t selector, const std::uint8_t 
         ringSamples / kChannels < 2u * packetScans)
         return SIM_ERROR_INVALID_PARAMETER;
 
-    std::lock_guard control(control_);
+    std::lock_guard lock(mutex_);
     stopAcquisition();
-    {
-        std::lock_guard lock(mutex_);
-        ring_.reset(ringSamples / kChannels);
-        readUpTo_ = 0;
-        stopRequested_ = false;
-        running_ = true;
-    }
-    producer_ = std::thread(&SimulatedDevice::produce, this, scanRate, packetScans);
+    begin_ = Clock::now();
+    rate_ = scanRate;
+    packetScans_ = packetScans;
+    ringScans_ = ringSamples / kChannels;
+    readUpTo_ = 0;
+    outputsFrom_.assign(1, {0, outputs_});
+    running_ = true;
     return USBDAQ_SUCCESS;
 }
 
 void SimulatedDevice::stopAcquisition()
 {
-    {
-        std::lock_guard lock(mutex_);
-        if (!running_)
-            return;
-        stopRequested_ = true;
-        running_ = false;
-    }
-    wake_.notify_all();
-    produced_.notify_all();
-    producer_.join();
+    if (!running_)
+        return;
+    running_ = false;
+    stopped_.notify_all();
 }
 
-void SimulatedDevice::produce(double rate, std::uint32_t packetScans)
+std::uint64_t SimulatedDevice::madeBy(Clock::time_point when) const
 {
-    const Clock::time_point begin = Clock::now();
-    std::uint64_t made = 0;
-    std::vector<double> chunk;
-    std::unique_lock lock(mutex_);
-    while (!stopRequested_) {
-        const double elapsed = std::chrono::duration<double>(Clock::now() - begin).count();
-        const auto due = static_cast<std::uint64_t>(elapsed * rate) / packetScans * packetScans;
-        if (due > made) {
-            // When far behind, only the newest ring's worth can still be read.
-            const std::uint64_t skipped = due - made > ring_.capacity() ? due - made - ring_.capacity() : 0;
-            const std::uint64_t count = due - made - skipped;
-            const Outputs now = outputs_;
-            lock.unlock();
-            chunk.resize(count * kChannels);
-            fillScans(chunk.data(), made + skipped, count, rate, now);
-            lock.lock();
-            ring_.skip(skipped);
-            ring_.push(chunk.data(), count);
-            made = due;
-            produced_.notify_all();
-        }
-        const double nextPacketAt = static_cast<double>(made + packetScans) / rate;
-        const auto next = std::max(begin + std::chrono::duration_cast<Clock::duration>(
-                                               std::chrono::duration<double>(nextPacketAt)),
-                                   Clock::now() + kFrame);
-        wake_.wait_until(lock, next, [this] { return stopRequested_; });
+    return static_cast<std::uint64_t>(std::chrono::duration<double>(when - begin_).count() * rate_);
+}
+
+std::uint64_t SimulatedDevice::handedOverBy(Clock::time_point when) const
+{
+    const auto frames = (when - begin_) / kFrame;
+    return madeBy(begin_ + frames * kFrame) / packetScans_ * packetScans_;
+}
+
+SimulatedDevice::Clock::time_point SimulatedDevice::whenHandedOver(std::uint64_t scans, Clock::time_point now) const
+{
+    const std::uint64_t packets = (scans + packetScans_ - 1) / packetScans_;
+    const auto made = begin_ + std::chrono::duration_cast<Clock::duration>(
+                                   std::chrono::duration<double>(static_cast<double>(packets * packetScans_) / rate_));
+    const auto frameOf = [this](Clock::time_point t) { return begin_ + ((t - begin_) / kFrame + 1) * kFrame; };
+    return std::max(frameOf(made), frameOf(now));
+}
+
+void SimulatedDevice::outputsChanged()
+{
+    if (!running_)
+        return;
+    const std::uint64_t from = madeBy(Clock::now());
+    // States that no read can reach any more are forgotten.
+    const std::uint64_t handed = handedOverBy(Clock::now());
+    const std::uint64_t oldestReadable = std::max(readUpTo_, handed > ringScans_ ? handed - ringScans_ : 0);
+    while (outputsFrom_.size() > 1 && outputsFrom_[1].first <= oldestReadable)
+        outputsFrom_.erase(outputsFrom_.begin());
+    if (outputsFrom_.back().first == from)
+        outputsFrom_.back().second = outputs_;
+    else
+        outputsFrom_.emplace_back(from, outputs_);
+}
+
+void SimulatedDevice::fill(double *out, std::uint64_t firstScan, std::uint64_t count) const
+{
+    const std::uint64_t end = firstScan + count;
+    for (std::size_t i = 0; i < outputsFrom_.size() && firstScan < end; ++i) {
+        const std::uint64_t until = i + 1 < outputsFrom_.size() ? outputsFrom_[i + 1].first : end;
+        if (until <= firstScan)
+            continue;
+        const std::uint64_t scans = std::min(until, end) - firstScan;
+        fillScans(out, firstScan, scans, rate_, outputsFrom_[i].second);
+        out += scans * kChannels;
+        firstScan += scans;
     }
 }
 
@@ -240,17 +241,27 @@ std::uint32_t SimulatedDevice::read(std::uint32_t selector, const std::uint8_t *
     std::unique_lock lock(mutex_);
     if (!running_)
         return SIM_ERROR_NOT_READY;
-    const auto fresh = [this] { return std::min(ring_.total() - readUpTo_, ring_.capacity()); };
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                              std::chrono::duration<double>(timeout));
-    produced_.wait_until(lock, deadline, [&] { return !running_ || fresh() >= wanted; });
+    std::uint64_t handed = handedOverBy(Clock::now());
+    // Scans made since the previous read, of which the ring still holds the newest.
+    const auto fresh = [&] { return std::min(handed - readUpTo_, ringScans_); };
+    while (fresh() < wanted) {
+        const auto now = Clock::now();
+        if (now >= deadline)
+            break;
+        stopped_.wait_until(lock, std::min(deadline, whenHandedOver(readUpTo_ + wanted, now)));
+        if (!running_)
+            break;
+        handed = handedOverBy(Clock::now());
+    }
     if (!plugged_)
         return SIM_ERROR_DEVICE_NOT_CONNECTED;
     const std::uint64_t count = std::min<std::uint64_t>(fresh(), wanted);
     if (count == 0)
         return running_ ? ERROR_TIMEOUT : SIM_ERROR_NOT_READY;
-    ring_.copyNewest(count, data);
-    readUpTo_ = ring_.total();
+    fill(data, handed - count, count);
+    readUpTo_ = handed;
     *scanCount = static_cast<std::uint32_t>(count);
     return USBDAQ_SUCCESS;
 }
@@ -264,6 +275,7 @@ std::uint32_t SimulatedDevice::writeBit(std::uint32_t selector, std::uint32_t bi
     std::lock_guard lock(mutex_);
     const auto mask = static_cast<std::uint16_t>(1u << bit);
     outputs_.dioWord = flag != 0 ? (outputs_.dioWord | mask) : (outputs_.dioWord & ~mask);
+    outputsChanged();
     return USBDAQ_SUCCESS;
 }
 
@@ -275,6 +287,7 @@ std::uint32_t SimulatedDevice::writeDac(std::uint32_t selector, std::uint32_t ch
         return SIM_ERROR_INVALID_PARAMETER;
     std::lock_guard lock(mutex_);
     outputs_.dacCounts[channel] = static_cast<std::uint16_t>(counts);
+    outputsChanged();
     return USBDAQ_SUCCESS;
 }
 

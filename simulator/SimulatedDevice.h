@@ -1,16 +1,17 @@
-// The one simulated device: its outputs, its acquisition thread and its ring
-// of scans. Every public call is safe to make from any thread.
+// The one simulated device: its outputs and its acquisition. Every public
+// call is safe to make from any thread.
 #pragma once
 
-#include "ScanRing.h"
 #include "Signals.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string_view>
-#include <thread>
+#include <utility>
+#include <vector>
 
 namespace sim {
 
@@ -23,7 +24,7 @@ inline constexpr double kMaxReadTimeout = 3600.0;
 class SimulatedDevice {
 public:
     SimulatedDevice() = default;
-    ~SimulatedDevice();
+    ~SimulatedDevice() = default;
     SimulatedDevice(const SimulatedDevice &) = delete;
     SimulatedDevice &operator=(const SimulatedDevice &) = delete;
 
@@ -63,23 +64,36 @@ private:
         std::uint32_t remaining = 0;
     };
 
+    using Clock = std::chrono::steady_clock;
+
     // The status an injected fault or an unplugged device gives this call.
     std::optional<std::uint32_t> fault(Call call);
     // That, or the status for a selector that names no attached device.
     std::optional<std::uint32_t> refused(Call call, std::uint32_t selector);
     void stallIfAsked();
-    void stopAcquisition(); // caller holds control_
-    void produce(double rate, std::uint32_t packetScans);
+    void stopAcquisition();
 
-    std::mutex control_; // serialises start and end, which join the thread
-    std::mutex mutex_;   // guards everything below
-    std::condition_variable produced_;
-    std::condition_variable wake_;
-    std::thread producer_;
+    // The acquisition is a function of the clock: scans are made at the rate
+    // and handed over in whole packets once per bus frame, and their values
+    // are computed only when a read takes them. The callers hold mutex_.
+    std::uint64_t madeBy(Clock::time_point when) const;
+    std::uint64_t handedOverBy(Clock::time_point when) const;
+    // No earlier than the next frame, the time by which `scans` are handed over.
+    Clock::time_point whenHandedOver(std::uint64_t scans, Clock::time_point now) const;
+    // From the next scan made on, the scans read back the outputs as they are now.
+    void outputsChanged();
+    void fill(double *out, std::uint64_t firstScan, std::uint64_t count) const;
+
+    std::mutex mutex_; // guards everything below
+    std::condition_variable stopped_;
     bool running_ = false;
-    bool stopRequested_ = false;
-    ScanRing ring_;
-    std::uint64_t readUpTo_ = 0; // ring total at the previous read
+    Clock::time_point begin_;
+    double rate_ = 0;
+    std::uint32_t packetScans_ = 1;
+    std::uint64_t ringScans_ = 0;
+    std::uint64_t readUpTo_ = 0; // scans handed over at the previous read
+    // From which scan on each state of the outputs shows, oldest first.
+    std::vector<std::pair<std::uint64_t, Outputs>> outputsFrom_;
     Outputs outputs_;
     PortConfiguration port_;
     bool plugged_ = true;
