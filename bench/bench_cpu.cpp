@@ -1,11 +1,11 @@
 // Processor time of the whole program while it acquires on the simulated
 // device in a real window: the program's own and the X server's, per second of
-// wall time, and polls per second. Frame-paced polling against back-to-back
-// polling in the same run, shown and hidden.
+// wall time, and polls per second. In one run: the program as it was before
+// (back-to-back polls, cells painted by the style), back-to-back polls with
+// today's cell painting, and today's frame-paced polls, shown and hidden.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench_cpu [seconds]
 #include <benchmark/benchmark.h>
 
-#include <map>
 
 #include <dirent.h>
 #include <signal.h>
@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -85,7 +86,7 @@ std::string readLine(FILE *from)
 }
 
 // Runs the probe in one mode and measures it for `measuredSeconds`.
-Figures measure(const char *pacing, const char *visibility)
+Figures measure(const char *pacing, const char *visibility, const char *painting)
 {
     int toProbe[2], fromProbe[2];
     if (pipe(toProbe) != 0 || pipe(fromProbe) != 0)
@@ -97,7 +98,7 @@ Figures measure(const char *pacing, const char *visibility)
     posix_spawn_file_actions_addclose(&actions, toProbe[1]);
     posix_spawn_file_actions_addclose(&actions, fromProbe[0]);
     char *argv[] = {const_cast<char *>(CPU_PROBE), const_cast<char *>(pacing), const_cast<char *>(visibility),
-                    nullptr};
+                    const_cast<char *>(painting), nullptr};
     pid_t probe = 0;
     if (posix_spawn(&probe, CPU_PROBE, &actions, nullptr, argv, environ) != 0)
         std::abort();
@@ -127,10 +128,10 @@ Figures measure(const char *pacing, const char *visibility)
     return figures;
 }
 
-void Acquiring(benchmark::State &state, const char *pacing, const char *visibility)
+void Acquiring(benchmark::State &state, const char *pacing, const char *visibility, const char *painting)
 {
     for (auto _ : state) {
-        const Figures f = measure(pacing, visibility);
+        const Figures f = measure(pacing, visibility, painting);
         state.SetIterationTime(measuredSeconds);
         state.counters["app_cpu_%"] = f.appPercent;
         state.counters["x_cpu_%"] = f.xPercent;
@@ -139,9 +140,13 @@ void Acquiring(benchmark::State &state, const char *pacing, const char *visibili
     }
 }
 
-BENCHMARK_CAPTURE(Acquiring, Unpaced, "unpaced", "shown")->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(Acquiring, FramePaced, "paced", "shown")->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(Acquiring, FramePacedHidden, "paced", "hidden")->UseManualTime()->Iterations(1)
+BENCHMARK_CAPTURE(Acquiring, Before, "unpaced", "shown", "style")->UseManualTime()->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Acquiring, BackToBack, "unpaced", "shown", "cells")->UseManualTime()->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Acquiring, FramePaced, "paced", "shown", "cells")->UseManualTime()->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Acquiring, FramePacedHidden, "paced", "hidden", "cells")->UseManualTime()->Iterations(1)
     ->Unit(benchmark::kSecond);
 
 // Keeps each run's total CPU share, so the two pacings can be compared.
@@ -174,11 +179,16 @@ int main(int argc, char **argv)
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     CpuReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double unpaced = reporter.totals["Acquiring/Unpaced"];
+    const double before = reporter.totals["Acquiring/Before"];
+    const double backToBack = reporter.totals["Acquiring/BackToBack"];
     const double paced = reporter.totals["Acquiring/FramePaced"];
-    if (unpaced > 0 && paced > 0)
-        std::printf("program + X server: back-to-back %.2f %% / frame-paced %.2f %% of one core = %.1f times less "
-                    "(targets: paced at most 5 %%, at least 10 times less; hidden at most 1 %%)\n",
-                    unpaced, paced, unpaced / paced);
+    const double hidden = reporter.totals["Acquiring/FramePacedHidden"];
+    if (paced > 0) {
+        std::printf("program + X server, %% of one core: before %.2f, back-to-back %.2f, frame-paced %.2f, hidden %.2f\n",
+                    before, backToBack, paced, hidden);
+        std::printf("frame-paced uses %.1f times less than before and %.1f times less than back-to-back polling "
+                    "(targets: at most 5 %% and 10 times less while shown, at most 1 %% hidden)\n",
+                    before / paced, backToBack / paced);
+    }
     benchmark::Shutdown();
 }

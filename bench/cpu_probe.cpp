@@ -1,13 +1,16 @@
 // The program as app/main.cpp starts it, used as the CPU benchmark's subject:
 // widened until START shows, START clicked, then left acquiring.
-//   cpu_probe paced|unpaced shown|hidden
+//   cpu_probe paced|unpaced shown|hidden [style]
 // "unpaced" polls back to back as a plain idle loop would; "hidden" hides the
-// window after START. Prints "ready" once acquiring has settled; at a line on
-// standard input prints the polls made since "ready" and closes the window.
+// window after START; "style" paints the scan cells and grid as the style
+// does, as the program did before its own cell painting. Prints "ready" once
+// acquiring has settled; at a line on standard input prints the polls made
+// since "ready" and closes the window.
 #include "PanelApplication.h"
 #include "Unit1.h"
 
 #include <QSocketNotifier>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include <unistd.h>
@@ -20,8 +23,13 @@ int main(int argc, char *argv[])
     PanelApplication application(argc, argv);
     const bool unpaced = argc > 1 && std::strcmp(argv[1], "unpaced") == 0;
     const bool hidden = argc > 2 && std::strcmp(argv[2], "hidden") == 0;
+    const bool stylePainted = argc > 3 && std::strcmp(argv[3], "style") == 0;
     TForm1 Form1;
     Form1.pollClock().setUnpaced(unpaced);
+    if (stylePainted) {
+        Form1.ADCDataSG->setItemDelegate(new QStyledItemDelegate(Form1.ADCDataSG));
+        Form1.ADCDataSG->setShowGrid(true);
+    }
     Form1.show();
 
     std::uint32_t pollsAtReady = 0;

@@ -60,6 +60,11 @@ void ScanCellDelegate::paintContent(QPainter *painter, const QStyleOptionViewIte
     if (text.isEmpty())
         return;
 
+    // The text's place in the cell as the style lays out item text: its
+    // margin on the left, centred from top to bottom. A number too long for
+    // the cell shows the glyphs that fit whole.
+    const int margin = styleOf(option)->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+    const QRect cell = option.rect.adjusted(margin, 0, -margin, 0);
     QList<quint32> glyphs;
     QList<QPointF> positions;
     glyphs.reserve(text.size());
@@ -71,6 +76,8 @@ void ScanCellDelegate::paintContent(QPainter *painter, const QStyleOptionViewIte
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
+        if (x + glyph.advance > cell.width())
+            break;
         glyphs.append(glyph.index);
         positions.append(QPointF(x, 0));
         x += glyph.advance;
@@ -79,21 +86,14 @@ void ScanCellDelegate::paintContent(QPainter *painter, const QStyleOptionViewIte
     run.setRawFont(raw_);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-
-    // The text's place in the cell as the style lays out item text: its
-    // margin on the left, centred from top to bottom, clipped at the cell.
-    const int margin = styleOf(option)->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
-    const QRect cell = option.rect.adjusted(margin, 0, -margin, 0);
     const qreal height = raw_.ascent() + raw_.descent();
     const QPointF baseline(cell.left(), cell.top() + std::floor((cell.height() - height) / 2) + raw_.ascent());
 
     const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
                                        : (option.state & QStyle::State_Active) ? QPalette::Normal
                                                                                  : QPalette::Inactive;
-    painter->save();
-    if (x > cell.width())
-        painter->setClipRect(cell, Qt::IntersectClip);
-    painter->setPen(option.palette.color(group, QPalette::Text));
+    const QColor color = option.palette.color(group, QPalette::Text);
+    if (painter->pen().color() != color || painter->pen().style() != Qt::SolidLine)
+        painter->setPen(color);
     painter->drawGlyphRun(baseline, run);
-    painter->restore();
 }

@@ -30,6 +30,26 @@ namespace {
 // The scroll area's width that the window definition's right anchors refer to.
 constexpr int kDesignScrollWidth = 907;
 
+// True when the two texts have the same length and differ only where both hold a digit.
+bool differsOnlyInDigits(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && !(a[i].isDigit() && b[i].isDigit()))
+            return false;
+    return true;
+}
+
+bool digitsShareOneWidth(const QFontMetrics &metrics)
+{
+    const int width = metrics.horizontalAdvance(QLatin1Char('0'));
+    for (char digit = '1'; digit <= '9'; ++digit)
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) != width)
+            return false;
+    return true;
+}
+
 void appendLogLine(QPlainTextEdit *log, const QString &line)
 {
     // The program's own lines are not undoable: an undo history of every
@@ -48,6 +68,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), pollClock_(this)
     // Labels take the size of their caption, whatever the font's metrics.
     for (QLabel *label : findChildren<QLabel *>())
         label->adjustSize();
+    // The status label is sized again only when its new caption may need
+    // another width: most captions differ from the last only in digits.
+    digitsShareOneWidth_ = digitsShareOneWidth(ADCLabel->fontMetrics());
     ADCLabel->installEventFilter(this);
     UpDown1->setAssociate(Edit1);
     UpDown2->setAssociate(Edit2);
@@ -260,7 +283,10 @@ void TForm1::ADCIdle()
                 changed |= ADCDataSG->visualItemRect(ADCDataSG->item(j, i));
     if (!changed.isEmpty())
         ADCDataSG->viewport()->update(changed);
-    ADCLabel->setText(longTimeText(QTime::currentTime(), locale) + QLatin1Char(' ') + QString::number(PollCount) +
-                      QStringLiteral("polls"));
-    ADCLabel->adjustSize();
+    const QString caption = longTimeText(QTime::currentTime(), locale) + QLatin1Char(' ') +
+                            QString::number(PollCount) + QStringLiteral("polls");
+    const bool sameWidth = digitsShareOneWidth_ && differsOnlyInDigits(ADCLabel->text(), caption);
+    ADCLabel->setText(caption);
+    if (!sameWidth)
+        ADCLabel->adjustSize();
 }

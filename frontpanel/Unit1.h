@@ -52,4 +52,5 @@ private:
 
     FrameClock pollClock_;
     bool placed_ = false;
+    bool digitsShareOneWidth_ = false;
 };

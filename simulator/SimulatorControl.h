@@ -28,7 +28,7 @@ USBDAQ_API void USBDAQ_CALL SIM_Replug(void);
 /* Cancels every fault above and replugs the device. */
 USBDAQ_API void USBDAQ_CALL SIM_ClearFaults(void);
 
-/* 1 while the acquisition thread runs, else 0. */
+/* 1 while an acquisition runs, else 0. */
 USBDAQ_API int USBDAQ_CALL SIM_IsAcquiring(void);
 
 #ifdef __cplusplus

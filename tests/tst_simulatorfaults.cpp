@@ -124,7 +124,7 @@ private Q_SLOTS:
     }
 
     // Closing the window while acquiring ends the acquisition once, the event
-    // loop returns 0, no poll follows and the acquisition thread is gone.
+    // loop returns 0, no poll follows and no thread is left behind.
     void closingDuringAcquisitionEndsItCleanly()
     {
         const int threadsBefore = threadCount();

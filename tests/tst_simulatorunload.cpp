@@ -1,4 +1,4 @@
-// Unloading the simulated device while it acquires ends its thread first.
+// Unloading the simulated device while it acquires leaves nothing running.
 #include "USBDAQ.h"
 
 #include <QTest>
