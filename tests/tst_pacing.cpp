@@ -28,7 +28,7 @@ private Q_SLOTS:
         const double seconds = static_cast<double>(elapsed.nsecsElapsed()) / 1e9;
         QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
         const double rate = form.pollClock().frameRate();
-        QCOMPARE(rate, 60.0); // what the offscreen platform reports
+        QCOMPARE(rate, 60.0); // what the offscreen platform and the virtual X server report
         QVERIFY2(polls <= std::floor(seconds * rate) + 1,
                  qPrintable(QStringLiteral("%1 polls in %2 s").arg(polls).arg(seconds)));
         QVERIFY2(polls >= 5, qPrintable(QStringLiteral("%1 polls in %2 s").arg(polls).arg(seconds)));

@@ -6,6 +6,7 @@
 #include "PanelTestMain.h"
 #include "Unit1.h"
 
+#include <QPaintEvent>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
@@ -54,6 +55,23 @@ void poll(TForm1 &form)
 {
     QVERIFY(QMetaObject::invokeMethod(&form, "ADCIdle", Qt::DirectConnection));
 }
+
+// Collects the regions painted on a widget while it lives.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget *widget, QRegion &painted) : painted_(painted) { widget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted_ += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion &painted_;
+};
 
 // A window after START and STOP, with the fake's record cleared.
 void prepare(TForm1 &form)
@@ -222,6 +240,52 @@ private Q_SLOTS:
         poll(form);
         QCOMPARE(PollCount, 0u);
         QVERIFY(form.ADCLabel->text().endsWith(QLatin1String(" 0polls")));
+    }
+
+    // The label keeps the size of its caption as the count gains or loses a digit.
+    void labelFitsItsCaption_data()
+    {
+        QTest::addColumn<quint32>("countBefore");
+        QTest::newRow("9 to 10") << 8u;
+        QTest::newRow("99 to 100") << 98u;
+        QTest::newRow("wrap to 0") << 4294967294u;
+    }
+
+    void labelFitsItsCaption()
+    {
+        QFETCH(quint32, countBefore);
+        TForm1 form;
+        prepare(form);
+        PollCount = countBefore;
+        for (int i = 0; i < 2; ++i) {
+            poll(form);
+            const QString text = form.ADCLabel->text();
+            QVERIFY(text.endsWith(QString::number(PollCount) + QStringLiteral("polls")));
+            QCOMPARE(form.ADCLabel->width(), form.ADCLabel->sizeHint().width());
+        }
+    }
+
+    // The cells a poll changes repaint together as one rectangle around them.
+    void changedCellsRepaintAsOneRectangle()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        fake::Read changed = scans(1, 6);
+        changed.values[2 * 16 + 4] = 0.25;  // scan 3, channel 4
+        changed.values[4 * 16 + 11] = 0.75; // scan 5, channel 11
+        fake::scriptReads({scans(1, 6), changed});
+        poll(form);
+        QTest::qWait(20);
+        QRegion painted;
+        PaintWatch watch(form.ADCDataSG->viewport(), painted);
+        poll(form);
+        QTRY_VERIFY(!painted.isEmpty());
+        QCOMPARE(painted.rectCount(), 1);
+        const QRect around = form.ADCDataSG->visualItemRect(form.ADCDataSG->item(4, 3))
+                                 .united(form.ADCDataSG->visualItemRect(form.ADCDataSG->item(11, 5)));
+        QVERIFY(painted.boundingRect().contains(around));
+        QVERIFY(!painted.boundingRect().intersects(form.ADCDataSG->visualItemRect(form.ADCDataSG->item(0, 1))));
     }
 
     void startAgainRestartsTheCountShown()

@@ -4,7 +4,7 @@
 Usage: frontpanel_e2e.py PROGRAM POSITIONS_HELPER ARTIFACT_DIR
 
 Starts PROGRAM on the X display in $DISPLAY, checks its window, widens it,
-clicks START, unchecks C4, clicks the up arrow beside "Stop Phase", clicks
+clicks START, checks that the table changes from one screenshot to the next, unchecks C4, clicks the up arrow beside "Stop Phase", clicks
 STOP and closes the window, taking a screenshot at each step into
 ARTIFACT_DIR. Exits non-zero with a message at the first failed check.
 """
@@ -111,6 +111,10 @@ def main():
         during = darkness(shot("3-acquiring.png"), x + tx, y + ty, tw, th)
         if not during > before + 0.02:
             fail("the scan table shows no numbers after START (dark share %.3f, before %.3f)" % (during, before))
+        time.sleep(0.05)
+        screenshot(shot("3b-acquiring-next-frame.png"))
+        if region(shot("3-acquiring.png"), x + tx, y + ty, tw, th) == region(shot("3b-acquiring-next-frame.png"), x + tx, y + ty, tw, th):
+            fail("the scan table did not change between two screenshots while acquiring")
 
         click(d, x + positions["c4"][0], y + positions["c4"][1])
         click(d, x + positions["stopphase_up"][0], y + positions["stopphase_up"][1])

@@ -1,0 +1,95 @@
+// The scan table's own cell painting: text where the style would put it,
+// grid lines on every cell's right and bottom edge, and the style's own
+// painting for selected cells.
+#include "FakeDevice.h"
+#include "PanelTestMain.h"
+#include "Unit1.h"
+
+#include <QStyledItemDelegate>
+
+namespace {
+
+// The box around the pixels darker than mid-grey inside `area`.
+QRect inkIn(const QImage &image, const QRect &area)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// A cell's whole square in the viewport, its grid lines on the right and bottom included.
+QRect cellRect(const TForm1 &form, int row, int column)
+{
+    const QTableWidget *table = form.ADCDataSG;
+    return QRect(table->columnViewportPosition(column), table->rowViewportPosition(row), table->columnWidth(column),
+                 table->rowHeight(row));
+}
+
+QImage viewportImage(TForm1 &form)
+{
+    return form.ADCDataSG->viewport()->grab().toImage();
+}
+
+} // namespace
+
+class ScanCellsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { fake::reset(); }
+
+    void cells_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("number") << "-1.23456789012345";
+        QTest::newRow("short") << "5";
+        QTest::newRow("empty") << "";
+    }
+
+    void cells()
+    {
+        QFETCH(QString, text);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.setCell(2, 3, text);
+        const QRect cell = cellRect(form, 2, 2);
+        const QRect inside = cell.adjusted(0, 0, -2, -2);
+        const QImage ours = viewportImage(form);
+
+        // The same cell as the style paints it, with the view's own grid.
+        form.ADCDataSG->setItemDelegate(new QStyledItemDelegate(form.ADCDataSG));
+        form.ADCDataSG->setShowGrid(true);
+        const QImage styled = viewportImage(form);
+        for (const QPoint &onGrid : {QPoint(cell.right(), cell.center().y()), QPoint(cell.center().x(), cell.bottom())})
+            QCOMPARE(ours.pixelColor(onGrid), styled.pixelColor(onGrid));
+        const QRect oursInk = inkIn(ours, inside);
+        const QRect styledInk = inkIn(styled, inside);
+        QCOMPARE(oursInk.isEmpty(), text.isEmpty());
+        if (text.isEmpty())
+            return;
+        QVERIFY2(std::abs(oursInk.left() - styledInk.left()) <= 1, qPrintable(QString::number(oursInk.left())));
+        QVERIFY2(std::abs(oursInk.center().y() - styledInk.center().y()) <= 1,
+                 qPrintable(QString::number(oursInk.center().y())));
+        QVERIFY(oursInk.right() <= cell.right() - 1);
+    }
+
+    void selectedCellIsPaintedByTheStyle()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.setCell(2, 3, QStringLiteral("7"));
+        form.ADCDataSG->setCurrentCell(2, 2);
+        const QRect cell = cellRect(form, 2, 2);
+        const QImage ours = viewportImage(form).copy(cell);
+        form.ADCDataSG->setItemDelegate(new QStyledItemDelegate(form.ADCDataSG));
+        form.ADCDataSG->setShowGrid(true);
+        QCOMPARE(ours, viewportImage(form).copy(cell));
+    }
+};
+
+PANEL_TEST_MAIN(ScanCellsTest)
+#include "tst_scancells.moc"
