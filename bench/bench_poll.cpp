@@ -1,6 +1,7 @@
 // One whole poll (read, 96 cells, label) against the recording fake device.
 #include "FakeDevice.h"
 #include "PanelBenchmarkMain.h"
+#include "TForm1Access.h"
 #include "Unit1.h"
 
 #include <benchmark/benchmark.h>
@@ -17,7 +18,7 @@ fake::Read sixScans(double offset)
 
 void poll(TForm1 &form)
 {
-    QMetaObject::invokeMethod(&form, "ADCIdle", Qt::DirectConnection);
+    TForm1Access::ADCIdle(form);
 }
 
 // Every poll brings new values: all 96 cells change.

@@ -1,5 +1,6 @@
 // The simulated device: CPU it takes per second of acquisition, and the
 // highest scan rate at which it keeps up with the clock.
+#include "StartConfig.h"
 #include "USBDAQ.h"
 
 #include <benchmark/benchmark.h>
@@ -14,7 +15,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-uint8_t config[21] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 5, 0xF0, 0, 0};
+auto configBlock = kStartConfig;
+uint8_t *const config = configBlock.data();
 
 bool start(double rate, uint32_t ringSamples)
 {

@@ -184,16 +184,14 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    CloseAction action = CloseAction::Free;
-    runHandler([&] { FormClose(this, action); });
-    event->accept();
+    runHandler([&] { FormClose(this, event); });
     // The window is going away with the acquisition already ended: a poll
     // between here and the end of the event loop would only read from a
     // stopped device (and could wait out the read's time-out on a real one).
     pollClock_.stop();
 }
 
-void TForm1::FormClose(QObject *, CloseAction &)
+void TForm1::FormClose(QObject *, QCloseEvent *)
 {
     ReportStatus(ADC_BulkContinuousEnd(DeviceSelector, nullptr), QStringLiteral("ADC_BulkContinuousEnd"), true);
 }

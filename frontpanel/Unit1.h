@@ -17,13 +17,11 @@ extern std::uint32_t PollCount;
 class TForm1 : public QWidget, public Ui::TForm1 {
     Q_OBJECT
 public:
-    // What FormClose may do with the closing window; it leaves it unchanged.
-    enum class CloseAction { None, Hide, Free, Minimize };
-
     explicit TForm1(QWidget *parent = nullptr);
 
     void FormCreate(QObject *Sender);
-    void FormClose(QObject *Sender, CloseAction &Action);
+    // Leaves the close event as it came: accepted, so the window closes.
+    void FormClose(QObject *Sender, QCloseEvent *Action);
     void BitBtn1Click(QObject *Sender);
     void BitBtn2Click(QObject *Sender);
     void DigClick(QObject *Sender);
@@ -44,8 +42,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    Q_INVOKABLE quint32 ReportStatus(quint32 Status, const QString &Text, bool ReportSuccess);
-    Q_INVOKABLE void ADCIdle();
+    // Tests and benchmarks call the two below through this.
+    friend struct TForm1Access;
+
+    quint32 ReportStatus(quint32 Status, const QString &Text, bool ReportSuccess);
+    void ADCIdle();
 
     void connectHandlers();
     void centreOnScreen();

@@ -1,41 +1,21 @@
 // START, STOP and closing the window: the device calls, in order with their
 // arguments, and the log lines they leave, for scripted statuses.
+#include "ExpectedCalls.h"
 #include "FakeDevice.h"
 #include "LogLines.h"
+#include "PanelFixture.h"
 #include "PanelTestMain.h"
+#include "StartConfig.h"
 #include "Unit1.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 
 #include <cstring>
 
-namespace {
-
-const QString kEnd = QStringLiteral("ADC_BulkContinuousEnd(0xFFFFFFFD, null)");
-const QString kGetDevices = QStringLiteral("GetDevices()");
-const QString kConfigure = QStringLiteral("DIO_Configure(0xFFFFFFFD, 0, &0x01, &0xFFFF)");
-
-QString startCall()
-{
-    return QStringLiteral("ADC_FullStartRing(0xFFFFFFFD, %1, &21, null, &20480, 655360, 6)").arg(fake::startConfigText());
-}
-
-QStringList startCalls()
-{
-    return {kEnd, kGetDevices, kConfigure, startCall()};
-}
-
-void perform(TForm1 &form, const QString &action)
-{
-    if (action == QLatin1String("start"))
-        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
-    else if (action == QLatin1String("stop"))
-        QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
-    else
-        QVERIFY(form.close());
-}
-
-} // namespace
+using expected::kConfigureCall;
+using expected::kEndCall;
+using expected::startCalls;
 
 class AcquisitionControlTest : public QObject {
     Q_OBJECT
@@ -63,20 +43,20 @@ private Q_SLOTS:
                                       << QStringList{"ADC_BulkContinuousEnd Timeout", "ADCStart Status: success"};
         QTest::newRow("start twice") << QStringList{"start", "start"} << L{} << L{} << L{}
                                      << startCalls() + startCalls() << startOk + startOk;
-        QTest::newRow("stop before start") << QStringList{"stop"} << L{} << L{} << L{} << QStringList{kEnd}
+        QTest::newRow("stop before start") << QStringList{"stop"} << L{} << L{} << L{} << QStringList{kEndCall}
                                            << QStringList{"ADC_BulkContinuousEnd success"};
-        QTest::newRow("stop times out") << QStringList{"stop"} << L{1460} << L{} << L{} << QStringList{kEnd}
+        QTest::newRow("stop times out") << QStringList{"stop"} << L{1460} << L{} << L{} << QStringList{kEndCall}
                                         << QStringList{"ADC_BulkContinuousEnd Timeout"};
-        QTest::newRow("stop fails") << QStringList{"stop"} << L{2} << L{} << L{} << QStringList{kEnd} << QStringList{};
-        QTest::newRow("close") << QStringList{"close"} << L{} << L{} << L{} << QStringList{kEnd}
+        QTest::newRow("stop fails") << QStringList{"stop"} << L{2} << L{} << L{} << QStringList{kEndCall} << QStringList{};
+        QTest::newRow("close") << QStringList{"close"} << L{} << L{} << L{} << QStringList{kEndCall}
                                << QStringList{"ADC_BulkContinuousEnd success"};
-        QTest::newRow("close times out") << QStringList{"close"} << L{1460} << L{} << L{} << QStringList{kEnd}
+        QTest::newRow("close times out") << QStringList{"close"} << L{1460} << L{} << L{} << QStringList{kEndCall}
                                          << QStringList{"ADC_BulkContinuousEnd Timeout"};
-        QTest::newRow("close fails") << QStringList{"close"} << L{0xFFFFFFFF} << L{} << L{} << QStringList{kEnd}
+        QTest::newRow("close fails") << QStringList{"close"} << L{0xFFFFFFFF} << L{} << L{} << QStringList{kEndCall}
                                      << QStringList{};
         QTest::newRow("start, stop, close")
             << QStringList{"start", "stop", "close"} << L{0, 1460, 0} << L{} << L{}
-            << startCalls() + QStringList{kEnd, kEnd}
+            << startCalls() + QStringList{kEndCall, kEndCall}
             << startOk + QStringList{"ADC_BulkContinuousEnd Timeout", "ADC_BulkContinuousEnd success"};
     }
 
@@ -88,16 +68,14 @@ private Q_SLOTS:
         QFETCH(QList<quint32>, startStatuses);
         QFETCH(QStringList, calls);
         QFETCH(QStringList, lines);
+        PanelFixture panel;
         fake::scriptStatuses("ADC_BulkContinuousEnd", {endStatuses.begin(), endStatuses.end()});
         fake::scriptStatuses("DIO_Configure", {configureStatuses.begin(), configureStatuses.end()});
         fake::scriptStatuses("ADC_FullStartRing", {startStatuses.begin(), startStatuses.end()});
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
         for (const QString &action : actions)
-            perform(form, action);
+            panel.perform(action);
         QCOMPARE(fake::calls(), calls);
-        QCOMPARE(logLines(form), lines);
+        QCOMPARE(logLines(panel.form), lines);
     }
 
     void startFillsTheConfigurationBlockInPlace()
@@ -105,9 +83,8 @@ private Q_SLOTS:
         TForm1 form;
         std::memset(ADCConfig, 0xAA, sizeof ADCConfig);
         form.BitBtn1Click(form.BitBtn1);
-        const std::uint8_t expected[21] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 5, 0xF0, 0, 0};
-        QCOMPARE(sizeof ADCConfig, sizeof expected);
-        QVERIFY(std::memcmp(ADCConfig, expected, sizeof expected) == 0);
+        QCOMPARE(sizeof ADCConfig, kStartConfig.size());
+        QVERIFY(std::memcmp(ADCConfig, kStartConfig.data(), kStartConfig.size()) == 0);
         QCOMPARE(fake::lastConfigAddress(), static_cast<const void *>(ADCConfig));
     }
 
@@ -117,7 +94,7 @@ private Q_SLOTS:
         form.C4->setChecked(false);
         form.L1->setChecked(false);
         form.BitBtn1Click(form.BitBtn1);
-        QCOMPARE(fake::calls().at(2), kConfigure);
+        QCOMPARE(fake::calls().at(2), kConfigureCall);
         QVERIFY(!form.C4->isChecked());
         QVERIFY(!form.L1->isChecked());
         QVERIFY(form.CheckBox1->isChecked());
@@ -142,10 +119,14 @@ private Q_SLOTS:
         QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
         QVERIFY(!form.pollClock().isActive());
         QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
-        TForm1::CloseAction action = TForm1::CloseAction::Hide;
-        form.FormClose(&form, action);
+        QCloseEvent refused;
+        refused.ignore();
+        form.FormClose(&form, &refused);
         QVERIFY(form.pollClock().isActive());
-        QCOMPARE(action, TForm1::CloseAction::Hide);
+        QVERIFY(!refused.isAccepted()); // left as it came
+        QCloseEvent accepted;
+        form.FormClose(&form, &accepted);
+        QVERIFY(accepted.isAccepted());
     }
 
     // Once the window has closed, no poll follows the end of the acquisition.
@@ -158,10 +139,10 @@ private Q_SLOTS:
         QTRY_VERIFY(PollCount >= 3);
         QVERIFY(form.close());
         const QStringList calls = fake::calls();
-        QCOMPARE(calls.last(), kEnd);
+        QCOMPARE(calls.last(), kEndCall);
         QTest::qWait(50);
         QCOMPARE(fake::calls(), calls);
-        QCOMPARE(calls.count(kEnd), 2); // START's and the window's
+        QCOMPARE(calls.count(kEndCall), 2); // START's and the window's
     }
 };
 

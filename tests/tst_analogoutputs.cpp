@@ -2,8 +2,10 @@
 // analog output, and what it logs. Runs in a point and in a comma locale.
 #include "FakeDevice.h"
 #include "LogLines.h"
+#include "PanelFixture.h"
 #include "PanelTestMain.h"
 #include "Unit1.h"
+#include "WorkedCounts.h"
 
 #include <QToolButton>
 
@@ -25,27 +27,6 @@ QStringList success(int channel, quint32 counts)
     return {QStringLiteral("DACDirect:  success"), QStringLiteral("DAC %1 = %2").arg(channel).arg(counts)};
 }
 
-// A shown window, with nothing recorded yet.
-struct Panel {
-    TForm1 form;
-    Panel()
-    {
-        form.show();
-        fake::reset();
-        shownErrors().clear();
-    }
-
-    // Sets `text` as a change even where the field holds it already, then
-    // forgets what the way there wrote.
-    void replaceText(QLineEdit *edit, const QString &text)
-    {
-        edit->setText(text == QLatin1String("7") ? QStringLiteral("8") : QStringLiteral("7"));
-        fake::reset();
-        form.Memo1->setPlainText(QStringLiteral("Memo1"));
-        edit->setText(text);
-    }
-};
-
 } // namespace
 
 class AnalogOutputsTest : public QObject {
@@ -57,12 +38,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<quint32>("counts");
-        const std::pair<const char *, quint32> rows[] = {
-            {"0", 0u},        {"1", 262u},       {"90", 23592u},   {"100", 26214u},
-            {"180", 47185u},  {"181", 47447u},   {"250", 65535u},  {"360", 94370u},
-            {"0.5", 131u},    {"-1", 4294967034u}, {"12", 3145u},  {" 2.5E1 ", 6553u}};
-        for (const auto &[text, counts] : rows)
-            QTest::newRow(text) << localised(QString::fromLatin1(text)) << counts;
+        for (const WorkedCount &row : kWorkedCounts)
+            QTest::newRow(row.text) << localised(QString::fromLatin1(row.text)) << row.counts;
+        QTest::newRow(" 2.5E1 ") << localised(QStringLiteral(" 2.5E1 ")) << 6553u;
     }
 
     void conversions()
@@ -70,9 +48,9 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(quint32, counts);
         for (int channel : {0, 1}) {
-            Panel panel;
+            PanelFixture panel;
             QLineEdit *edit = channel == 0 ? panel.form.Edit1 : panel.form.Edit2;
-            panel.replaceText(edit, text);
+            panel.replacePhaseText(edit, text);
             QCOMPARE(fake::calls(), QStringList{call(channel, counts)});
             QCOMPARE(logLines(panel.form), success(channel, counts));
             QCOMPARE(shownErrors(), QStringList{});
@@ -96,8 +74,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QString, message);
-        Panel panel;
-        panel.replaceText(panel.form.Edit1, text);
+        PanelFixture panel;
+        panel.replacePhaseText(panel.form.Edit1, text);
         QCOMPARE(shownErrors(), QStringList{QStringLiteral("tst_analogoutputs|") + message});
         QCOMPARE(fake::calls(), QStringList{});
         QCOMPARE(logLines(panel.form), QStringList{});
@@ -118,7 +96,7 @@ private Q_SLOTS:
     {
         QFETCH(quint32, status);
         QFETCH(QStringList, lines);
-        Panel panel;
+        PanelFixture panel;
         fake::scriptStatuses("DACDirect", {status});
         QTest::mouseClick(panel.form.UpDown2->upButton(), Qt::LeftButton);
         QCOMPARE(panel.form.Edit2->text(), QStringLiteral("181"));
@@ -126,27 +104,35 @@ private Q_SLOTS:
         QCOMPARE(logLines(panel.form), lines);
     }
 
-    void upAt360DoesNothing()
+    // At either end of its range an arrow changes nothing and writes nothing.
+    void spinnerStopsAtItsEnds_data()
     {
-        Panel panel;
-        panel.form.Edit2->setText(QStringLiteral("360"));
-        fake::reset();
-        QTest::mouseClick(panel.form.UpDown2->upButton(), Qt::LeftButton);
-        QCOMPARE(panel.form.Edit2->text(), QStringLiteral("360"));
-        QCOMPARE(fake::calls(), QStringList{});
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("up");
+        QTest::newRow("up at 360") << "Edit2" << "360" << true;
+        QTest::newRow("down at 0") << "Edit1" << "0" << false;
     }
 
-    void downAt0DoesNothing()
+    void spinnerStopsAtItsEnds()
     {
-        Panel panel;
-        QTest::mouseClick(panel.form.UpDown1->downButton(), Qt::LeftButton);
-        QCOMPARE(panel.form.Edit1->text(), QStringLiteral("0"));
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, up);
+        PanelFixture panel;
+        auto *edit = panel.form.findChild<QLineEdit *>(field);
+        QVERIFY(edit);
+        TUpDown *spinner = edit == panel.form.Edit1 ? panel.form.UpDown1 : panel.form.UpDown2;
+        panel.replacePhaseText(edit, text);
+        fake::reset();
+        QTest::mouseClick(up ? spinner->upButton() : spinner->downButton(), Qt::LeftButton);
+        QCOMPARE(edit->text(), text);
         QCOMPARE(fake::calls(), QStringList{});
     }
 
     void arrowKeysInTheFocusedField()
     {
-        Panel panel;
+        PanelFixture panel;
         panel.form.Edit1->setFocus();
         QTest::keyClick(panel.form.Edit1, Qt::Key_Up);
         QTest::keyClick(panel.form.Edit1, Qt::Key_Up);
@@ -157,7 +143,7 @@ private Q_SLOTS:
 
     void theSpinnerStepsFromWhatWasTyped()
     {
-        Panel panel;
+        PanelFixture panel;
         panel.form.Edit2->setText(QStringLiteral("200"));
         QTest::mouseClick(panel.form.UpDown2->upButton(), Qt::LeftButton);
         QCOMPARE(panel.form.Edit2->text(), QStringLiteral("201"));
@@ -171,7 +157,7 @@ private Q_SLOTS:
 
     void backspaceThenTypingOneAndTwo()
     {
-        Panel panel;
+        PanelFixture panel;
         panel.form.Edit1->setFocus();
         panel.form.Edit1->end(false);
         QTest::keyClick(panel.form.Edit1, Qt::Key_Backspace);
@@ -184,7 +170,7 @@ private Q_SLOTS:
 
     void theChannelComesFromTheTag()
     {
-        Panel panel;
+        PanelFixture panel;
         panel.form.Edit1->setProperty("Tag", 5);
         panel.form.Edit1->setText(QStringLiteral("1"));
         QCOMPARE(fake::calls(), QStringList{call(5, 262)});
@@ -193,7 +179,7 @@ private Q_SLOTS:
 
     void aSenderThatIsNoEditIsAnInvalidCast()
     {
-        Panel panel;
+        PanelFixture panel;
         runHandler([&] { panel.form.DACChange(panel.form.C4); });
         QCOMPARE(shownErrors(), QStringList{"tst_analogoutputs|Invalid class typecast."});
         QCOMPARE(fake::calls(), QStringList{});

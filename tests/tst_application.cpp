@@ -1,5 +1,6 @@
 // The application object: errors escaping a handler are shown and the
 // program goes on.
+#include "ErrorPresenterGuard.h"
 #include "PanelErrors.h"
 #include "PanelTestMain.h"
 
@@ -106,17 +107,16 @@ private Q_SLOTS:
     void errorsWhileABoxIsOpenWaitTheirTurn()
     {
         QStringList order;
-        PanelApplication::setErrorPresenter([&](const QString &, const QString &message) {
-            order << "open " + message;
-            QVERIFY(PanelApplication::showingError());
-            if (message == QLatin1String("first."))
-                PanelApplication::showException(std::make_exception_ptr(std::runtime_error("second")));
-            order << "close " + message;
-        });
-        PanelApplication::showException(std::make_exception_ptr(std::runtime_error("first")));
-        PanelApplication::setErrorPresenter([](const QString &title, const QString &message) {
-            shownErrors() << title + QLatin1Char('|') + message;
-        });
+        {
+            const ErrorPresenterGuard presenter([&](const QString &, const QString &message) {
+                order << "open " + message;
+                QVERIFY(PanelApplication::showingError());
+                if (message == QLatin1String("first."))
+                    PanelApplication::showException(std::make_exception_ptr(std::runtime_error("second")));
+                order << "close " + message;
+            });
+            PanelApplication::showException(std::make_exception_ptr(std::runtime_error("first")));
+        }
         QCOMPARE(order, QStringList({"open first.", "close first.", "open second.", "close second."}));
         QVERIFY(!PanelApplication::showingError());
     }

@@ -1,15 +1,15 @@
 // Every device call of every path answered with success, a time-out, a
 // failure code and all ones: the exact calls made and the exact log lines.
+#include "ExpectedCalls.h"
 #include "FakeDevice.h"
 #include "LogLines.h"
+#include "PanelFixture.h"
 #include "PanelTestMain.h"
 #include "Unit1.h"
 
-#include <QToolButton>
-
 namespace {
 
-const QString kEnd = QStringLiteral("ADC_BulkContinuousEnd(0xFFFFFFFD, null)");
+using expected::kEndCall;
 
 // The line a reported call leaves: success only when reported, a time-out always.
 QStringList reported(const QString &text, quint32 status, bool reportSuccess = true)
@@ -34,20 +34,17 @@ private Q_SLOTS:
         QTest::addColumn<quint32>("status");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<QStringList>("lines");
-        const QString start = QStringLiteral("ADC_FullStartRing(0xFFFFFFFD, %1, &21, null, &20480, 655360, 6)")
-                                  .arg(fake::startConfigText());
-        const QString read = QStringLiteral("ADC_ReadData(0xFFFFFFFD, %1, &6, ptr, 3)").arg(fake::startConfigText());
         for (quint32 status : {0u, 1460u, 7u, 0xFFFFFFFFu}) {
             QTest::addRow("START, %u", status)
                 << "start" << status
-                << QStringList{kEnd, "GetDevices()", "DIO_Configure(0xFFFFFFFD, 0, &0x01, &0xFFFF)", start}
+                << expected::startCalls()
                 << reported("ADC_BulkContinuousEnd", status) + reported("DIO_Configure: ", status) +
                        reported("ADCStart Status:", status);
-            QTest::addRow("STOP, %u", status) << "stop" << status << QStringList{kEnd}
+            QTest::addRow("STOP, %u", status) << "stop" << status << QStringList{kEndCall}
                                               << reported("ADC_BulkContinuousEnd", status);
-            QTest::addRow("close, %u", status) << "close" << status << QStringList{kEnd}
+            QTest::addRow("close, %u", status) << "close" << status << QStringList{kEndCall}
                                                << reported("ADC_BulkContinuousEnd", status);
-            QTest::addRow("poll, %u", status) << "poll" << status << QStringList{read}
+            QTest::addRow("poll, %u", status) << "poll" << status << QStringList{expected::readCall()}
                                               << reported("ADC_ReadData", status, false);
             QTest::addRow("bit, %u", status) << "bit" << status << QStringList{"DIO_Write1(0xFFFFFFFD, 3, 0)"}
                                              << reported("DIO3 = 0:", status);
@@ -63,35 +60,21 @@ private Q_SLOTS:
         QFETCH(quint32, status);
         QFETCH(QStringList, calls);
         QFETCH(QStringList, lines);
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        PanelFixture panel;
         // Fill the configuration block as a START does, then forget it.
-        form.BitBtn1Click(form.BitBtn1);
-        form.BitBtn2Click(form.BitBtn2);
-        fake::reset();
-        form.Memo1->setPlainText(QStringLiteral("Memo1"));
+        panel.form.BitBtn1Click(panel.form.BitBtn1);
+        panel.form.BitBtn2Click(panel.form.BitBtn2);
+        panel.forget();
 
         for (const char *function : {"ADC_BulkContinuousEnd", "DIO_Configure", "ADC_FullStartRing", "DIO_Write1",
                                      "DACDirect"})
             fake::scriptStatuses(function, {status});
         fake::scriptReads({{status, 0, {}}});
-        if (path == QLatin1String("start")) {
-            form.BitBtn1Click(form.BitBtn1);
-        } else if (path == QLatin1String("stop")) {
-            QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
-        } else if (path == QLatin1String("close")) {
-            QVERIFY(form.close());
-        } else if (path == QLatin1String("poll")) {
-            QVERIFY(QMetaObject::invokeMethod(&form, "ADCIdle", Qt::DirectConnection));
+        panel.perform(path);
+        if (path == QLatin1String("poll"))
             QCOMPARE(PollCount, 1u);
-        } else if (path == QLatin1String("bit")) {
-            QTest::mouseClick(form.C4, Qt::LeftButton);
-        } else {
-            QTest::mouseClick(form.UpDown2->upButton(), Qt::LeftButton);
-        }
         QCOMPARE(fake::calls(), calls);
-        QCOMPARE(logLines(form), lines);
+        QCOMPARE(logLines(panel.form), lines);
     }
 };
 

@@ -1,8 +1,11 @@
 // One poll after another against scripted reads: what reaches the scan table,
 // the status label, the log and the poll count.
+#include "ErrorPresenterGuard.h"
+#include "ExpectedCalls.h"
 #include "FakeDevice.h"
 #include "LogLines.h"
 #include "LongTime.h"
+#include "PanelFixture.h"
 #include "PanelTestMain.h"
 #include "Unit1.h"
 
@@ -46,16 +49,6 @@ QString expectedCell(const QString &shows, int j)
     return QString::number(valueOf(m.captured(1).toInt(), m.captured(2).toInt(), j));
 }
 
-QString readCall()
-{
-    return QStringLiteral("ADC_ReadData(0xFFFFFFFD, %1, &6, ptr, 3)").arg(fake::startConfigText());
-}
-
-void poll(TForm1 &form)
-{
-    QVERIFY(QMetaObject::invokeMethod(&form, "ADCIdle", Qt::DirectConnection));
-}
-
 // Collects the regions painted on a widget while it lives.
 class PaintWatch : public QObject {
 public:
@@ -73,14 +66,15 @@ private:
     QRegion &painted_;
 };
 
-// A window after START and STOP, with the fake's record cleared.
-void prepare(TForm1 &form)
-{
-    form.BitBtn1Click(form.BitBtn1);
-    form.BitBtn2Click(form.BitBtn2);
-    fake::reset();
-    form.Memo1->setPlainText(QStringLiteral("Memo1"));
-}
+// A window after START and STOP, with nothing recorded.
+struct StoppedPanel : PanelFixture {
+    StoppedPanel()
+    {
+        form.BitBtn1Click(form.BitBtn1);
+        form.BitBtn2Click(form.BitBtn2);
+        forget();
+    }
+};
 
 } // namespace
 
@@ -125,13 +119,13 @@ private Q_SLOTS:
         QFETCH(QList<fake::Read>, reads);
         QFETCH(QStringList, columns);
         QFETCH(QStringList, lines);
-        TForm1 form;
-        prepare(form);
+        StoppedPanel panel;
+        TForm1 &form = panel.form;
         fake::scriptReads({reads.begin(), reads.end()});
         for (qsizetype i = 0; i < reads.size(); ++i)
-            poll(form);
+            panel.poll();
 
-        QCOMPARE(fake::calls(), QStringList(reads.size(), readCall()));
+        QCOMPARE(fake::calls(), QStringList(reads.size(), expected::readCall()));
         QCOMPARE(PollCount, static_cast<std::uint32_t>(reads.size()));
         QCOMPARE(logLines(form), lines);
         for (int column = 1; column <= 6; ++column)
@@ -151,8 +145,8 @@ private Q_SLOTS:
 
     void valuesAtTheEdgesOfDouble()
     {
-        TForm1 form;
-        prepare(form);
+        StoppedPanel panel;
+        TForm1 &form = panel.form;
         const double values[] = {std::numeric_limits<double>::quiet_NaN(),
                                  std::numeric_limits<double>::infinity(),
                                  -std::numeric_limits<double>::infinity(),
@@ -167,7 +161,7 @@ private Q_SLOTS:
         for (int i = 0; i < 96; ++i)
             read.values.push_back(values[i % 8]);
         fake::scriptReads({read});
-        poll(form);
+        panel.poll();
         for (int column = 1; column <= 6; ++column)
             for (int j = 0; j < 16; ++j) {
                 QString text = texts[((column - 1) * 16 + j) % 8];
@@ -186,12 +180,12 @@ private Q_SLOTS:
         const QLocale locale = QLocale::system();
         if (!formats.contains(locale.name()))
             QSKIP("no literal time format is written here for this locale");
-        TForm1 form;
-        prepare(form);
+        StoppedPanel panel;
+        TForm1 &form = panel.form;
         fake::scriptReads({scans(0, 6), none(1460), none(5)});
         const QTime before = QTime::currentTime();
         for (int i = 0; i < 3; ++i)
-            poll(form);
+            panel.poll();
         const QTime after = QTime::currentTime();
         const QString text = form.ADCLabel->text();
         QVERIFY2(text.endsWith(QLatin1String(" 3polls")), qPrintable(text));
@@ -232,12 +226,12 @@ private Q_SLOTS:
 
     void pollCountWrapsAfter4294967295()
     {
-        TForm1 form;
-        prepare(form);
+        StoppedPanel panel;
+        TForm1 &form = panel.form;
         PollCount = 4294967294u;
-        poll(form);
+        panel.poll();
         QVERIFY(form.ADCLabel->text().endsWith(QLatin1String(" 4294967295polls")));
-        poll(form);
+        panel.poll();
         QCOMPARE(PollCount, 0u);
         QVERIFY(form.ADCLabel->text().endsWith(QLatin1String(" 0polls")));
     }
@@ -254,11 +248,11 @@ private Q_SLOTS:
     void labelFitsItsCaption()
     {
         QFETCH(quint32, countBefore);
-        TForm1 form;
-        prepare(form);
+        StoppedPanel panel;
+        TForm1 &form = panel.form;
         PollCount = countBefore;
         for (int i = 0; i < 2; ++i) {
-            poll(form);
+            panel.poll();
             const QString text = form.ADCLabel->text();
             QVERIFY(text.endsWith(QString::number(PollCount) + QStringLiteral("polls")));
             QCOMPARE(form.ADCLabel->width(), form.ADCLabel->sizeHint().width());
@@ -268,18 +262,17 @@ private Q_SLOTS:
     // The cells a poll changes repaint together as one rectangle around them.
     void changedCellsRepaintAsOneRectangle()
     {
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        StoppedPanel panel;
+        TForm1 &form = panel.form;
         fake::Read changed = scans(1, 6);
         changed.values[2 * 16 + 4] = 0.25;  // scan 3, channel 4
         changed.values[4 * 16 + 11] = 0.75; // scan 5, channel 11
         fake::scriptReads({scans(1, 6), changed});
-        poll(form);
+        panel.poll();
         QTest::qWait(20);
         QRegion painted;
         PaintWatch watch(form.ADCDataSG->viewport(), painted);
-        poll(form);
+        panel.poll();
         QTRY_VERIFY(!painted.isEmpty());
         QCOMPARE(painted.rectCount(), 1);
         const QRect around = form.ADCDataSG->visualItemRect(form.ADCDataSG->item(4, 3))
@@ -290,29 +283,29 @@ private Q_SLOTS:
 
     void startAgainRestartsTheCountShown()
     {
-        TForm1 form;
-        prepare(form);
-        poll(form);
-        poll(form);
+        StoppedPanel panel;
+        TForm1 &form = panel.form;
+        panel.poll();
+        panel.poll();
         QVERIFY(form.ADCLabel->text().endsWith(QLatin1String(" 2polls")));
         form.BitBtn1Click(form.BitBtn1);
-        poll(form);
+        panel.poll();
         QVERIFY(form.ADCLabel->text().endsWith(QLatin1String(" 1polls")));
         form.BitBtn2Click(form.BitBtn2);
     }
 
     void unchangedValuesAreNotWrittenAgain()
     {
-        TForm1 form;
-        prepare(form);
+        StoppedPanel panel;
+        TForm1 &form = panel.form;
         fake::Read changed = scans(0, 6);
         changed.values[5 * 16 + 15] = 0.5; // scan 6, channel 15
         fake::scriptReads({scans(0, 6), scans(0, 6), changed});
-        poll(form);
+        panel.poll();
         QSignalSpy changes(form.ADCDataSG->model(), &QAbstractItemModel::dataChanged);
-        poll(form);
+        panel.poll();
         QCOMPARE(changes.count(), 0);
-        poll(form);
+        panel.poll();
         QCOMPARE(changes.count(), 1);
         QCOMPARE(form.cell(6, 16), QStringLiteral("0") + QLocale::system().decimalPoint() + QStringLiteral("5"));
     }
@@ -325,7 +318,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         std::uint32_t pollsWhileOpen = 0;
         int boxes = 0;
-        PanelApplication::setErrorPresenter([&](const QString &, const QString &) {
+        const ErrorPresenterGuard presenter([&](const QString &, const QString &) {
             ++boxes;
             const std::uint32_t before = PollCount;
             QTest::qWait(100); // the box's own event loop
@@ -337,9 +330,6 @@ private Q_SLOTS:
         QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
         QTRY_VERIFY(PollCount >= 5);
         QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
-        PanelApplication::setErrorPresenter([](const QString &title, const QString &message) {
-            shownErrors() << title + QLatin1Char('|') + message;
-        });
         QCOMPARE(boxes, 2);
         QCOMPARE(pollsWhileOpen, 0u);
     }

@@ -1,6 +1,7 @@
 // ReportStatus: which status leaves which log line, and what it returns.
 #include "FakeDevice.h"
 #include "PanelTestMain.h"
+#include "TForm1Access.h"
 #include "Unit1.h"
 
 #include <QScrollBar>
@@ -29,10 +30,7 @@ private Q_SLOTS:
         QFETCH(bool, reportSuccess);
         QFETCH(QStringList, lines);
         TForm1 form;
-        quint32 returned = 12345;
-        QVERIFY(QMetaObject::invokeMethod(&form, "ReportStatus", Qt::DirectConnection, Q_RETURN_ARG(quint32, returned),
-                                          Q_ARG(quint32, status), Q_ARG(QString, QStringLiteral("DACDirect: ")),
-                                          Q_ARG(bool, reportSuccess)));
+        const quint32 returned = TForm1Access::ReportStatus(form, status, QStringLiteral("DACDirect: "), reportSuccess);
         QCOMPARE(returned, status);
         QCOMPARE(form.Memo1->toPlainText().split(QLatin1Char('\n')), lines);
         QCOMPARE(fake::calls(), QStringList());
@@ -47,8 +45,7 @@ private Q_SLOTS:
         form.Memo1->moveCursor(QTextCursor::Start);
         QTest::keyClicks(form.Memo1, QStringLiteral("note "));
         for (int i = 0; i < 60; ++i)
-            QMetaObject::invokeMethod(&form, "ReportStatus", Qt::DirectConnection, Q_ARG(quint32, 0u),
-                                      Q_ARG(QString, QStringLiteral("line %1").arg(i)), Q_ARG(bool, true));
+            TForm1Access::ReportStatus(form, 0u, QStringLiteral("line %1").arg(i), true);
         const QStringList lines = form.Memo1->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 61);
         QCOMPARE(lines.first(), QStringLiteral("note Memo1"));

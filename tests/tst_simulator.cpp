@@ -1,4 +1,5 @@
 // The simulated device through its C functions, as any program would call it.
+#include "StartConfig.h"
 #include "SimulatorStatus.h"
 #include "USBDAQ.h"
 
@@ -11,7 +12,8 @@ Q_DECLARE_METATYPE(uint32_t *)
 
 namespace {
 
-uint8_t config[21] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 5, 0xF0, 0, 0};
+auto configBlock = kStartConfig;
+uint8_t *const config = configBlock.data();
 
 // START's arguments, each of which a row may spoil.
 struct StartArguments {

@@ -1,5 +1,6 @@
 // The simulated device's continuous acquisition through its C functions:
 // pacing, which scans a read delivers, time-outs, restarts and threads.
+#include "StartConfig.h"
 #include "SimulatedSignals.h"
 #include "SimulatorStatus.h"
 #include "USBDAQ.h"
@@ -16,7 +17,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-uint8_t config[21] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 5, 0xF0, 0, 0};
+auto configBlock = kStartConfig;
+uint8_t *const config = configBlock.data();
 
 uint32_t start(double rate, uint32_t ringSamples = 655360, uint32_t packetScans = 6)
 {

@@ -1,4 +1,5 @@
 // Unloading the simulated device while it acquires leaves nothing running.
+#include "StartConfig.h"
 #include "USBDAQ.h"
 
 #include <QTest>
@@ -19,7 +20,8 @@ private Q_SLOTS:
             using Start = uint32_t (*)(uint32_t, uint8_t *, uint32_t *, void *, double *, uint32_t, uint32_t);
             auto startRing = reinterpret_cast<Start>(dlsym(library, "ADC_FullStartRing"));
             QVERIFY(startRing);
-            uint8_t config[21] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 5, 0xF0, 0, 0};
+            auto configBlock = kStartConfig;
+            uint8_t *const config = configBlock.data();
             uint32_t length = 21;
             double rate = 20480.0;
             QCOMPARE(startRing(DeviceSelector, config, &length, nullptr, &rate, 655360, 6), USBDAQ_SUCCESS);

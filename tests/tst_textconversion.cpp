@@ -2,6 +2,7 @@
 #include "DacCounts.h"
 #include "PanelErrors.h"
 #include "TextToFloat.h"
+#include "WorkedCounts.h"
 
 #include <QTest>
 
@@ -19,17 +20,8 @@ private Q_SLOTS:
         QTest::addColumn<quint32>("counts");
         const QString point = QStringLiteral(".");
         const QString comma = QStringLiteral(",");
-        QTest::newRow("0") << "0" << point << 0u;
-        QTest::newRow("1") << "1" << point << 262u;
-        QTest::newRow("90") << "90" << point << 23592u;
-        QTest::newRow("100") << "100" << point << 26214u;
-        QTest::newRow("180") << "180" << point << 47185u;
-        QTest::newRow("181") << "181" << point << 47447u;
-        QTest::newRow("250") << "250" << point << 65535u;
-        QTest::newRow("360") << "360" << point << 94370u;
-        QTest::newRow("0.5") << "0.5" << point << 131u;
-        QTest::newRow("-1") << "-1" << point << 4294967034u;
-        QTest::newRow("12") << "12" << point << 3145u;
+        for (const WorkedCount &row : kWorkedCounts)
+            QTest::newRow(row.text) << QString::fromLatin1(row.text) << point << row.counts;
         QTest::newRow("0,5 with a comma") << "0,5" << comma << 131u;
         QTest::newRow("250,0 with a comma") << "250,0" << comma << 65535u;
         QTest::newRow("blanks around") << "  90  " << point << 23592u;

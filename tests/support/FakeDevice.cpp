@@ -1,5 +1,6 @@
 #include "FakeDevice.h"
 
+#include "StartConfig.h"
 #include "USBDAQ.h"
 
 #include <QHash>
@@ -12,7 +13,7 @@
 namespace fake {
 namespace {
 
-constexpr std::uint32_t kConfigBytes = 21;
+constexpr std::uint32_t kConfigBytes = kStartConfig.size();
 
 struct State {
     QStringList calls;
@@ -125,8 +126,7 @@ const void *lastConfigAddress()
 
 QString startConfigText()
 {
-    const std::uint8_t block[kConfigBytes] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 5, 0xF0, 0, 0};
-    return bytes(block, kConfigBytes);
+    return bytes(kStartConfig.data(), kStartConfig.size());
 }
 
 } // namespace fake

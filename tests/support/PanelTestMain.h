@@ -14,14 +14,17 @@ inline QStringList &shownErrors()
     return errors;
 }
 
+inline PanelApplication::ErrorPresenter recordingPresenter()
+{
+    return [](const QString &title, const QString &message) { shownErrors() << title + QLatin1Char('|') + message; };
+}
+
 #define PANEL_TEST_MAIN(TestClass)                                                                    \
     int main(int argc, char *argv[])                                                                 \
     {                                                                                                \
         PanelApplication app(argc, argv);                                                            \
         app.setQuitOnLastWindowClosed(false);                                                        \
-        PanelApplication::setErrorPresenter([](const QString &title, const QString &message) {      \
-            shownErrors() << title + QLatin1Char('|') + message;                                     \
-        });                                                                                          \
+        PanelApplication::setErrorPresenter(recordingPresenter());                                   \
         TestClass test;                                                                              \
         return QTest::qExec(&test, argc, argv);                                                      \
     }

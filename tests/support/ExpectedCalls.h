@@ -1,0 +1,32 @@
+// The device calls of START, STOP, closing and a poll as the recording fake
+// writes them down.
+#pragma once
+
+#include "FakeDevice.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace expected {
+
+inline const QString kEndCall = QStringLiteral("ADC_BulkContinuousEnd(0xFFFFFFFD, null)");
+inline const QString kGetDevicesCall = QStringLiteral("GetDevices()");
+inline const QString kConfigureCall = QStringLiteral("DIO_Configure(0xFFFFFFFD, 0, &0x01, &0xFFFF)");
+
+inline QString startCall()
+{
+    return QStringLiteral("ADC_FullStartRing(0xFFFFFFFD, %1, &21, null, &20480, 655360, 6)").arg(fake::startConfigText());
+}
+
+inline QString readCall()
+{
+    return QStringLiteral("ADC_ReadData(0xFFFFFFFD, %1, &6, ptr, 3)").arg(fake::startConfigText());
+}
+
+// What START calls, in order.
+inline QStringList startCalls()
+{
+    return {kEndCall, kGetDevicesCall, kConfigureCall, startCall()};
+}
+
+} // namespace expected
