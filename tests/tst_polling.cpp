@@ -3,6 +3,7 @@
 #include "ErrorPresenterGuard.h"
 #include "ExpectedCalls.h"
 #include "FakeDevice.h"
+#include "FixedTexts.h"
 #include "LogLines.h"
 #include "LongTime.h"
 #include "PanelFixture.h"
@@ -131,16 +132,7 @@ private Q_SLOTS:
         for (int column = 1; column <= 6; ++column)
             for (int j = 0; j < 16; ++j)
                 QCOMPARE(form.cell(column, j + 1), expectedCell(columns[column - 1], j));
-        // The heading row, the channel numbers and rows 17 to 40 are never written.
-        QCOMPARE(form.cell(0, 0), QStringLiteral("CH"));
-        QCOMPARE(form.cell(1, 0), QStringLiteral("V"));
-        for (int column = 2; column <= 6; ++column)
-            QCOMPARE(form.cell(column, 0), QString());
-        for (int r = 0; r <= 15; ++r)
-            QCOMPARE(form.cell(0, r + 1), QString::number(r));
-        for (int row = 17; row <= 40; ++row)
-            for (int column = 0; column <= 6; ++column)
-                QCOMPARE(form.cell(column, row), QString());
+        checkFixedTexts(form);
     }
 
     void valuesAtTheEdgesOfDouble()

@@ -1,5 +1,6 @@
 // The window as start-up leaves it: fixed texts, controls, and right anchors.
 #include "FakeDevice.h"
+#include "FixedTexts.h"
 #include "PanelTestMain.h"
 #include "Unit1.h"
 
@@ -17,14 +18,9 @@ private Q_SLOTS:
     void startupShowsHeadingsChannelsAndLog()
     {
         TForm1 form;
-        QCOMPARE(form.cell(0, 0), QStringLiteral("CH"));
-        QCOMPARE(form.cell(1, 0), QStringLiteral("V"));
-        for (int column = 2; column <= 6; ++column)
-            QCOMPARE(form.cell(column, 0), QString());
-        for (int r = 0; r <= 15; ++r)
-            QCOMPARE(form.cell(0, r + 1), QString::number(r));
-        for (int row = 1; row <= 40; ++row)
-            for (int column = row <= 16 ? 1 : 0; column <= 6; ++column)
+        checkFixedTexts(form);
+        for (int row = 1; row <= 16; ++row)
+            for (int column = 1; column <= 6; ++column)
                 QCOMPARE(form.cell(column, row), QString());
         QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("Memo1"));
         QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
