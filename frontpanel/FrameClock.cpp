@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <cmath>
+#include <algorithm>
 
 FrameClock::FrameClock(QWidget *window) : QObject(window), window_(window)
 {

@@ -1,6 +1,7 @@
 // The pace of polling against a device whose reads return at once: no more
 // than one poll per frame of the screen, none while the window is off screen.
 #include "FakeDevice.h"
+#include "PanelFixture.h"
 #include "PanelTestMain.h"
 #include "Unit1.h"
 
@@ -15,9 +16,8 @@ private Q_SLOTS:
 
     void pollsComeAtMostOncePerFrame()
     {
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        PanelFixture panel;
+        TForm1 &form = panel.form;
         QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
         QTRY_VERIFY(PollCount >= 1);
         const std::uint32_t first = PollCount;
@@ -44,9 +44,8 @@ private Q_SLOTS:
     void noPollWhileTheWindowIsOffScreen()
     {
         QFETCH(bool, minimise);
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        PanelFixture panel;
+        TForm1 &form = panel.form;
         QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
         QTRY_VERIFY(PollCount >= 2);
 
