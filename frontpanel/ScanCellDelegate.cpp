@@ -4,6 +4,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QStyle>
+#include <QTableView>
 
 #include <cmath>
 
@@ -15,6 +16,11 @@ const QStyle *styleOf(const QStyleOptionViewItem &option)
 }
 
 } // namespace
+
+ScanCellDelegate::ScanCellDelegate(QTableView *view) : QStyledItemDelegate(view)
+{
+    view->setShowGrid(false);
+}
 
 bool ScanCellDelegate::prepare(const QFont &font) const
 {

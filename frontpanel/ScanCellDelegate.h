@@ -3,8 +3,7 @@
 // (shaping, eliding, sizing) was most of the program's processor time: plain
 // cells are drawn as glyph runs of the view's font instead, looked up once
 // per character, without antialiasing as on a classic desktop. Selected or
-// focused cells are painted as the style paints them. The view's own grid
-// is to be switched off.
+// focused cells are painted as the style paints them.
 #pragma once
 
 #include <QFont>
@@ -13,10 +12,13 @@
 
 #include <array>
 
+class QTableView;
+
 class ScanCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    // Paints the cells of `view`, whose own grid it switches off.
+    explicit ScanCellDelegate(QTableView *view);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 

@@ -76,7 +76,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), pollClock_(this)
     UpDown2->setAssociate(Edit2);
     UpDown3->setAssociate(ScanRateEdit);
     UpDown4->setAssociate(Edit4);
-    ADCDataSG->setShowGrid(false); // the cells draw their own
     ADCDataSG->setItemDelegate(new ScanCellDelegate(ADCDataSG));
 
     auto *anchors = new RightAnchors(ScrollBox1Contents, kDesignScrollWidth);

@@ -194,9 +194,10 @@ void SimulatedDevice::outputsChanged()
 {
     if (!running_)
         return;
-    const std::uint64_t from = madeBy(Clock::now());
+    const Clock::time_point now = Clock::now();
+    const std::uint64_t from = madeBy(now);
     // States that no read can reach any more are forgotten.
-    const std::uint64_t handed = handedOverBy(Clock::now());
+    const std::uint64_t handed = handedOverBy(now);
     const std::uint64_t oldestReadable = std::max(readUpTo_, handed > ringScans_ ? handed - ringScans_ : 0);
     while (outputsFrom_.size() > 1 && outputsFrom_[1].first <= oldestReadable)
         outputsFrom_.erase(outputsFrom_.begin());

@@ -28,6 +28,13 @@ QRect cellRect(const TForm1 &form, int row, int column)
                  table->rowHeight(row));
 }
 
+// The table as the style paints it: its standard cells and its own grid.
+void paintByStyle(TForm1 &form)
+{
+    form.ADCDataSG->setItemDelegate(new QStyledItemDelegate(form.ADCDataSG));
+    form.ADCDataSG->setShowGrid(true);
+}
+
 QImage viewportImage(TForm1 &form)
 {
     return form.ADCDataSG->viewport()->grab().toImage();
@@ -60,8 +67,7 @@ private Q_SLOTS:
         const QImage ours = viewportImage(form);
 
         // The same cell as the style paints it, with the view's own grid.
-        form.ADCDataSG->setItemDelegate(new QStyledItemDelegate(form.ADCDataSG));
-        form.ADCDataSG->setShowGrid(true);
+        paintByStyle(form);
         const QImage styled = viewportImage(form);
         for (const QPoint &onGrid : {QPoint(cell.right(), cell.center().y()), QPoint(cell.center().x(), cell.bottom())})
             QCOMPARE(ours.pixelColor(onGrid), styled.pixelColor(onGrid));
@@ -85,8 +91,7 @@ private Q_SLOTS:
         form.ADCDataSG->setCurrentCell(2, 2);
         const QRect cell = cellRect(form, 2, 2);
         const QImage ours = viewportImage(form).copy(cell);
-        form.ADCDataSG->setItemDelegate(new QStyledItemDelegate(form.ADCDataSG));
-        form.ADCDataSG->setShowGrid(true);
+        paintByStyle(form);
         QCOMPARE(ours, viewportImage(form).copy(cell));
     }
 };
