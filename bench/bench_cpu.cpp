@@ -1,8 +1,9 @@
 // Processor time of the whole program while it acquires on the simulated
 // device in a real window: the program's own and the X server's, per second of
 // wall time, and polls per second. In one run: the program as it was before
-// (back-to-back polls, cells painted by the style), back-to-back polls with
-// today's cell painting, and today's frame-paced polls, shown and hidden.
+// (back-to-back polls, cells painted by the style, window contents through
+// shared memory), back-to-back polls with today's painting, and today's
+// frame-paced polls, shown and hidden, and shown with shared memory.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench_cpu [seconds]
 #include <benchmark/benchmark.h>
 
@@ -146,6 +147,8 @@ BENCHMARK_CAPTURE(Acquiring, BackToBack, "unpaced", "shown", "cells")->UseManual
     ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Acquiring, FramePaced, "paced", "shown", "cells")->UseManualTime()->Iterations(1)
     ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Acquiring, FramePacedSharedMemory, "paced", "shown", "shm")->UseManualTime()->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Acquiring, FramePacedHidden, "paced", "hidden", "cells")->UseManualTime()->Iterations(1)
     ->Unit(benchmark::kSecond);
 
@@ -183,9 +186,11 @@ int main(int argc, char **argv)
     const double backToBack = reporter.totals["Acquiring/BackToBack"];
     const double paced = reporter.totals["Acquiring/FramePaced"];
     const double hidden = reporter.totals["Acquiring/FramePacedHidden"];
+    const double sharedMemory = reporter.totals["Acquiring/FramePacedSharedMemory"];
     if (paced > 0) {
-        std::printf("program + X server, %% of one core: before %.2f, back-to-back %.2f, frame-paced %.2f, hidden %.2f\n",
-                    before, backToBack, paced, hidden);
+        std::printf("program + X server, %% of one core: before %.2f, back-to-back %.2f, frame-paced %.2f "
+                    "(%.2f through shared memory), hidden %.2f\n",
+                    before, backToBack, paced, sharedMemory, hidden);
         std::printf("frame-paced uses %.1f times less than before and %.1f times less than back-to-back polling "
                     "(targets: at most 5 %% and 10 times less while shown, at most 1 %% hidden)\n",
                     before / paced, backToBack / paced);

@@ -115,6 +115,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    PanelApplication::sendWindowContentsOverTheConnection();
     PanelApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (argc > 1)

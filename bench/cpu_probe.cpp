@@ -3,7 +3,8 @@
 //   cpu_probe paced|unpaced shown|hidden [style]
 // "unpaced" polls back to back as a plain idle loop would; "hidden" hides the
 // window after START; "style" paints the scan cells and grid as the style
-// does, as the program did before its own cell painting. Prints "ready" once
+// does and sends window contents through shared memory, as the program did
+// before; "shm" only sends them through shared memory. Prints "ready" once
 // acquiring has settled; at a line on standard input prints the polls made
 // since "ready" and closes the window.
 #include "PanelApplication.h"
@@ -20,10 +21,13 @@
 
 int main(int argc, char *argv[])
 {
-    PanelApplication application(argc, argv);
     const bool unpaced = argc > 1 && std::strcmp(argv[1], "unpaced") == 0;
     const bool hidden = argc > 2 && std::strcmp(argv[2], "hidden") == 0;
     const bool stylePainted = argc > 3 && std::strcmp(argv[3], "style") == 0;
+    const bool sharedMemory = stylePainted || (argc > 3 && std::strcmp(argv[3], "shm") == 0);
+    if (!sharedMemory)
+        PanelApplication::sendWindowContentsOverTheConnection();
+    PanelApplication application(argc, argv);
     TForm1 Form1;
     Form1.pollClock().setUnpaced(unpaced);
     if (stylePainted) {

@@ -5,6 +5,7 @@
 
 int main(int argc, char *argv[])
 {
+    PanelApplication::sendWindowContentsOverTheConnection();
     PanelApplication application(argc, argv);
     FirstPaint probe;
     TForm1 Form1;

@@ -1,17 +1,20 @@
 // Paints the scan table's cells and their grid lines. Cells change at every
 // frame while acquisition runs, and laying out each number as rich item text
 // (shaping, eliding, sizing) was most of the program's processor time: plain
-// cells are drawn as glyph runs of the view's font instead, looked up once
-// per character, without antialiasing as on a classic desktop. Selected or
-// focused cells are painted as the style paints them.
+// cells are drawn as glyph runs of the view's font instead, without
+// antialiasing as on a classic desktop. Selected or focused cells are
+// painted as the style paints them.
 #pragma once
 
-#include <QFont>
-#include <QRawFont>
+#include "AsciiGlyphs.h"
+
+#include <QColor>
+#include <QList>
+#include <QPalette>
+#include <QPointF>
 #include <QStyledItemDelegate>
 
-#include <array>
-
+class QStyle;
 class QTableView;
 
 class ScanCellDelegate : public QStyledItemDelegate {
@@ -24,17 +27,18 @@ public:
 
 private:
     void paintContent(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    // The style's grid colour and text margin for cells painted with
+    // `option`, asked of the style again only when its style or palette changes.
+    void takeStyle(const QStyleOptionViewItem &option) const;
 
-    struct Glyph {
-        quint32 index = 0;
-        qreal advance = 0;
-    };
-    // The view's font as a raw font, with its printable ASCII glyphs; false
-    // when the font cannot be used that way.
-    bool prepare(const QFont &font) const;
+    mutable AsciiGlyphs glyphs_;
+    // The last cell's run, kept so that each cell reuses their storage.
+    mutable QList<quint32> runGlyphs_;
+    mutable QList<QPointF> runPositions_;
 
-    mutable QFont font_;
-    mutable QRawFont raw_;
-    mutable std::array<Glyph, 128> ascii_{};
-    mutable bool prepared_ = false;
+    mutable const QStyle *style_ = nullptr;
+    mutable qint64 paletteKey_ = 0;
+    mutable QPalette::ColorGroup paletteGroup_ = QPalette::NColorGroups;
+    mutable QColor grid_;
+    mutable int margin_ = 0;
 };

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
 
@@ -50,6 +51,15 @@ bool digitsShareOneWidth(const QFontMetrics &metrics)
     return true;
 }
 
+// The band of a scan cell that its text is drawn in, centred from top to
+// bottom above the cell's grid line, with two pixels to spare on each side.
+QRect textLine(const QRect &cell, int lineHeight)
+{
+    const int spare = 2;
+    const int top = cell.top() + (cell.height() - 1 - lineHeight) / 2 - spare;
+    return QRect(cell.left(), top, cell.width(), lineHeight + 2 * spare).intersected(cell);
+}
+
 void appendLogLine(QPlainTextEdit *log, const QString &line)
 {
     // The program's own lines are not undoable: an undo history of every
@@ -69,8 +79,11 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), pollClock_(this)
     for (QLabel *label : findChildren<QLabel *>())
         label->adjustSize();
     // The status label is sized again only when its new caption may need
-    // another width: most captions differ from the last only in digits.
+    // another width: most captions differ from the last only in digits. Its
+    // size is fixed between, so that a new caption does not ask its parent
+    // to lay out again.
     digitsShareOneWidth_ = digitsShareOneWidth(ADCLabel->fontMetrics());
+    ADCLabel->setFixedSize(ADCLabel->size());
     ADCLabel->installEventFilter(this);
     UpDown1->setAssociate(Edit1);
     UpDown2->setAssociate(Edit2);
@@ -271,13 +284,19 @@ void TForm1::ADCIdle()
     const int delivered = std::clamp(static_cast<std::int32_t>(scanCount), 0, requested);
     const QLocale locale = QLocale::system();
     const QString separator = locale.decimalPoint();
-    // The changed cells repaint as one rectangle around them: each cell on
-    // its own would make a clip of many pieces, which the painter fills far slower.
-    QRect changed;
-    for (int i = 1; i <= delivered; ++i)
-        for (int j = 0; j <= 15; ++j)
-            if (setCell(i, j + 1, formatGeneral(scans[static_cast<std::size_t>((i - 1) * 16 + j)], separator)))
-                changed |= ADCDataSG->visualItemRect(ADCDataSG->item(j, i));
+    // A new value repaints only its cell's line of text: the background and
+    // grid lines stay as they are. The model's notices are held back while
+    // the texts change, as a notice per cell made the view repaint each
+    // whole cell on its own.
+    const int lineHeight = ADCDataSG->fontMetrics().height();
+    QRegion changed;
+    {
+        const QSignalBlocker quiet(ADCDataSG->model());
+        for (int i = 1; i <= delivered; ++i)
+            for (int j = 0; j <= 15; ++j)
+                if (setCell(i, j + 1, formatGeneral(scans[static_cast<std::size_t>((i - 1) * 16 + j)], separator)))
+                    changed |= textLine(ADCDataSG->visualItemRect(ADCDataSG->item(j, i)), lineHeight);
+    }
     if (!changed.isEmpty())
         ADCDataSG->viewport()->update(changed);
     const QString caption = longTimeText(QTime::currentTime(), locale) + QLatin1Char(' ') +
@@ -285,5 +304,5 @@ void TForm1::ADCIdle()
     const bool sameWidth = digitsShareOneWidth_ && differsOnlyInDigits(ADCLabel->text(), caption);
     ADCLabel->setText(caption);
     if (!sameWidth)
-        ADCLabel->adjustSize();
+        ADCLabel->setFixedSize(ADCLabel->sizeHint());
 }

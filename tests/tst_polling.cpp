@@ -12,7 +12,6 @@
 
 #include <QPaintEvent>
 #include <QRegularExpression>
-#include <QSignalSpy>
 
 #include <limits>
 
@@ -66,6 +65,33 @@ protected:
 private:
     QRegion &painted_;
 };
+
+// The box around the pixels darker than mid-grey inside `area`.
+QRect inkIn(const QImage &image, const QRect &area)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// The part of `painted` in the cell of `row` and `column` is one band the
+// cell's width that holds all of the cell's text.
+void checkRepaintCoversText(TForm1 &form, const QRegion &painted, int row, int column)
+{
+    const QRect cell = form.ADCDataSG->visualItemRect(form.ADCDataSG->item(row, column));
+    const QRegion inCell = painted.intersected(cell);
+    QCOMPARE(inCell.rectCount(), 1);
+    const QRect band = inCell.boundingRect();
+    QCOMPARE(band.left(), cell.left());
+    QCOMPARE(band.width(), cell.width());
+    const QImage shown = form.ADCDataSG->viewport()->grab().toImage();
+    const QRect ink = inkIn(shown, cell.adjusted(0, 0, -1, -1));
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(band.contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+}
 
 // A window after START and STOP, with nothing recorded.
 struct StoppedPanel : PanelFixture {
@@ -251,8 +277,9 @@ private Q_SLOTS:
         }
     }
 
-    // The cells a poll changes repaint together as one rectangle around them.
-    void changedCellsRepaintAsOneRectangle()
+    // A changed cell repaints the line its text is drawn in, the whole width
+    // of the cell; nothing else of the table repaints.
+    void changedCellsRepaintTheirLineOfText()
     {
         StoppedPanel panel;
         TForm1 &form = panel.form;
@@ -266,11 +293,13 @@ private Q_SLOTS:
         PaintWatch watch(form.ADCDataSG->viewport(), painted);
         panel.poll();
         QTRY_VERIFY(!painted.isEmpty());
-        QCOMPARE(painted.rectCount(), 1);
-        const QRect around = form.ADCDataSG->visualItemRect(form.ADCDataSG->item(4, 3))
-                                 .united(form.ADCDataSG->visualItemRect(form.ADCDataSG->item(11, 5)));
-        QVERIFY(painted.boundingRect().contains(around));
-        QVERIFY(!painted.boundingRect().intersects(form.ADCDataSG->visualItemRect(form.ADCDataSG->item(0, 1))));
+        const QRegion repainted = painted; // before the checks paint the whole table
+        QCOMPARE(repainted.rectCount(), 2);
+        const QRegion cells = QRegion(form.ADCDataSG->visualItemRect(form.ADCDataSG->item(4, 3))) +
+                              form.ADCDataSG->visualItemRect(form.ADCDataSG->item(11, 5));
+        QCOMPARE(repainted - cells, QRegion());
+        checkRepaintCoversText(form, repainted, 4, 3);
+        checkRepaintCoversText(form, repainted, 11, 5);
     }
 
     void startAgainRestartsTheCountShown()
@@ -286,7 +315,7 @@ private Q_SLOTS:
         form.BitBtn2Click(form.BitBtn2);
     }
 
-    void unchangedValuesAreNotWrittenAgain()
+    void unchangedValuesAreNotRepainted()
     {
         StoppedPanel panel;
         TForm1 &form = panel.form;
@@ -294,11 +323,16 @@ private Q_SLOTS:
         changed.values[5 * 16 + 15] = 0.5; // scan 6, channel 15
         fake::scriptReads({scans(0, 6), scans(0, 6), changed});
         panel.poll();
-        QSignalSpy changes(form.ADCDataSG->model(), &QAbstractItemModel::dataChanged);
+        QTest::qWait(20);
+        QRegion painted;
+        PaintWatch watch(form.ADCDataSG->viewport(), painted);
         panel.poll();
-        QCOMPARE(changes.count(), 0);
+        QTest::qWait(20);
+        QVERIFY(painted.isEmpty());
         panel.poll();
-        QCOMPARE(changes.count(), 1);
+        QTRY_VERIFY(!painted.isEmpty());
+        QCOMPARE(painted.rectCount(), 1);
+        checkRepaintCoversText(form, painted, 15, 6);
         QCOMPARE(form.cell(6, 16), QStringLiteral("0") + QLocale::system().decimalPoint() + QStringLiteral("5"));
     }
 
