@@ -24,6 +24,14 @@ void ScanCellDelegate::takeStyle(const QStyleOptionViewItem &option) const
     margin_ = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
 }
 
+void ScanCellDelegate::paintAsStyle(QPainter *painter, const QStyleOptionViewItem &option, const QRect &inside,
+                                    const QModelIndex &index) const
+{
+    QStyleOptionViewItem insideOption(option);
+    insideOption.rect = inside;
+    QStyledItemDelegate::paint(painter, insideOption, index);
+}
+
 void ScanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     takeStyle(option);
@@ -33,9 +41,7 @@ void ScanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const bool clipToCell = !painter->hasClipping();
     if (clipToCell)
         painter->setClipRect(option.rect);
-    QStyleOptionViewItem inside(option);
-    inside.rect.adjust(0, 0, -1, -1);
-    paintContent(painter, inside, index);
+    paintContent(painter, option, option.rect.adjusted(0, 0, -1, -1), index);
     // The grid line on the cell's right and bottom edge, as the view draws
     // it, but as plain fills: the view's own lines take the general stroker.
     painter->fillRect(QRect(option.rect.right(), option.rect.top(), 1, option.rect.height()), grid_);
@@ -44,11 +50,12 @@ void ScanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         painter->setClipping(false);
 }
 
-void ScanCellDelegate::paintContent(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void ScanCellDelegate::paintContent(QPainter *painter, const QStyleOptionViewItem &option, const QRect &inside,
+                                    const QModelIndex &index) const
 {
     if ((option.state & (QStyle::State_Selected | QStyle::State_HasFocus)) || index.data(Qt::BackgroundRole).isValid() ||
         index.data(Qt::ForegroundRole).isValid() || !glyphs_.prepare(option.font)) {
-        QStyledItemDelegate::paint(painter, option, index);
+        paintAsStyle(painter, option, inside, index);
         return;
     }
     const QString text = index.data(Qt::DisplayRole).toString();
@@ -58,11 +65,11 @@ void ScanCellDelegate::paintContent(QPainter *painter, const QStyleOptionViewIte
     // The text's place in the cell as the style lays out item text: its
     // margin on the left, centred from top to bottom. A number too long for
     // the cell shows the glyphs that fit whole.
-    const QRect cell = option.rect.adjusted(margin_, 0, -margin_, 0);
+    const QRect cell = inside.adjusted(margin_, 0, -margin_, 0);
     runGlyphs_.clear();
     runPositions_.clear();
     if (!glyphs_.append(text, cell.width(), runGlyphs_, runPositions_)) {
-        QStyledItemDelegate::paint(painter, option, index);
+        paintAsStyle(painter, option, inside, index);
         return;
     }
     const QPointF baseline(cell.left(),

@@ -26,7 +26,11 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
-    void paintContent(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    // The cell's text inside `inside`, the cell less its grid lines.
+    void paintContent(QPainter *painter, const QStyleOptionViewItem &option, const QRect &inside,
+                      const QModelIndex &index) const;
+    void paintAsStyle(QPainter *painter, const QStyleOptionViewItem &option, const QRect &inside,
+                      const QModelIndex &index) const;
     // The style's grid colour and text margin for cells painted with
     // `option`, asked of the style again only when its style or palette changes.
     void takeStyle(const QStyleOptionViewItem &option) const;

@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 std::uint8_t ADCConfig[21] = {};
@@ -51,13 +52,13 @@ bool digitsShareOneWidth(const QFontMetrics &metrics)
     return true;
 }
 
-// The band of a scan cell that its text is drawn in, centred from top to
-// bottom above the cell's grid line, with two pixels to spare on each side.
-QRect textLine(const QRect &cell, int lineHeight)
+// The band of a row of scan cells that their text is drawn in, centred from
+// top to bottom above the grid line, with two pixels to spare on each side.
+QRect textLine(const QRect &cells, int lineHeight)
 {
     const int spare = 2;
-    const int top = cell.top() + (cell.height() - 1 - lineHeight) / 2 - spare;
-    return QRect(cell.left(), top, cell.width(), lineHeight + 2 * spare).intersected(cell);
+    const int top = cells.top() + (cells.height() - 1 - lineHeight) / 2 - spare;
+    return QRect(cells.left(), top, cells.width(), lineHeight + 2 * spare).intersected(cells);
 }
 
 void appendLogLine(QPlainTextEdit *log, const QString &line)
@@ -285,18 +286,29 @@ void TForm1::ADCIdle()
     const QLocale locale = QLocale::system();
     const QString separator = locale.decimalPoint();
     // A new value repaints only its cell's line of text: the background and
-    // grid lines stay as they are. The model's notices are held back while
-    // the texts change, as a notice per cell made the view repaint each
-    // whole cell on its own.
-    const int lineHeight = ADCDataSG->fontMetrics().height();
-    QRegion changed;
+    // grid lines stay as they are. Each channel's changed cells repaint as
+    // one band from the first to the last of them, so that the painter's clip
+    // has one piece per channel at most. The model's notices are held back
+    // while the texts change, as a notice per cell made the view repaint
+    // each whole cell on its own.
+    std::array<int, 16> firstChanged{}, lastChanged{}; // scan columns; 0 for none
     {
         const QSignalBlocker quiet(ADCDataSG->model());
         for (int i = 1; i <= delivered; ++i)
             for (int j = 0; j <= 15; ++j)
-                if (setCell(i, j + 1, formatGeneral(scans[static_cast<std::size_t>((i - 1) * 16 + j)], separator)))
-                    changed |= textLine(ADCDataSG->visualItemRect(ADCDataSG->item(j, i)), lineHeight);
+                if (setCell(i, j + 1, formatGeneral(scans[static_cast<std::size_t>((i - 1) * 16 + j)], separator))) {
+                    if (firstChanged[j] == 0)
+                        firstChanged[j] = i;
+                    lastChanged[j] = i;
+                }
     }
+    const int lineHeight = ADCDataSG->fontMetrics().height();
+    QRegion changed;
+    for (int j = 0; j <= 15; ++j)
+        if (firstChanged[j] != 0)
+            changed |= textLine(ADCDataSG->visualItemRect(ADCDataSG->item(j, firstChanged[j]))
+                                    .united(ADCDataSG->visualItemRect(ADCDataSG->item(j, lastChanged[j]))),
+                                lineHeight);
     if (!changed.isEmpty())
         ADCDataSG->viewport()->update(changed);
     const QString caption = longTimeText(QTime::currentTime(), locale) + QLatin1Char(' ') +
