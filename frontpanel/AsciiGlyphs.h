@@ -1,11 +1,15 @@
-// The printable ASCII glyphs of one font, without antialiasing, looked up
-// once: a text made of them is drawn as one glyph run, with no shaping or
-// layout. For the texts that change at every frame.
+// The printable ASCII glyphs of one font, without antialiasing, on whole
+// pixels, looked up once: a text made of them is drawn as one glyph run, or
+// copied glyph by glyph into an image, with no shaping or layout. For the
+// texts that change at every frame.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QGlyphRun>
+#include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QPointF>
 #include <QRawFont>
 #include <QStringView>
@@ -28,6 +32,13 @@ public:
     // One run of the glyphs and positions made by append().
     QGlyphRun run(const QList<quint32> &glyphs, const QList<QPointF> &positions) const;
 
+    // Draws the glyphs of `text` that fit whole in `image`'s width, from its
+    // left edge, on the line whose top is `lineTop`, in `ink`: the pixels a
+    // run drawn at baseline `lineTop` + ascent() would give. False, with
+    // `image` unchanged, where append() would be false or where the font's
+    // glyphs are not plain two-tone pixels.
+    bool draw(QStringView text, QImage &image, int lineTop, QRgb ink) const;
+
     qreal ascent() const { return raw_.ascent(); }
     qreal height() const { return raw_.ascent() + raw_.descent(); }
 
@@ -35,10 +46,16 @@ private:
     struct Glyph {
         quint32 index = 0;
         qreal advance = 0;
+        // Its pixels, and where their top left corner lies from the pen
+        // position on the top of the line.
+        QImage mask;
+        QPoint offset;
     };
+    void drawMask(Glyph &glyph);
 
     QFont font_;
     QRawFont raw_;
     std::array<Glyph, 128> ascii_{};
     bool prepared_ = false;
+    bool twoTone_ = true;
 };

@@ -1,5 +1,6 @@
 #include "ScanCellDelegate.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
@@ -22,6 +23,20 @@ void ScanCellDelegate::takeStyle(const QStyleOptionViewItem &option) const
     paletteGroup_ = option.palette.currentColorGroup();
     grid_ = QColor::fromRgba(static_cast<QRgb>(style->styleHint(QStyle::SH_Table_GridLineColor, &option, option.widget)));
     margin_ = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+}
+
+std::optional<QRgb> ScanCellDelegate::plainBackground(const QPainter *painter, const QStyleOptionViewItem &option)
+{
+    const auto *view = qobject_cast<const QAbstractScrollArea *>(option.widget);
+    if (!view || !view->viewport()->autoFillBackground() || painter->opacity() != 1.0 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+        painter->transform().type() > QTransform::TxTranslate || painter->device()->devicePixelRatio() != 1.0)
+        return std::nullopt;
+    const QWidget *viewport = view->viewport();
+    const QBrush brush = viewport->palette().brush(viewport->backgroundRole());
+    if (brush.style() != Qt::SolidPattern || brush.color().alpha() != 255)
+        return std::nullopt;
+    return brush.color().rgb();
 }
 
 void ScanCellDelegate::paintAsStyle(QPainter *painter, const QStyleOptionViewItem &option, const QRect &inside,
@@ -72,14 +87,25 @@ void ScanCellDelegate::paintContent(QPainter *painter, const QStyleOptionViewIte
         paintAsStyle(painter, option, inside, index);
         return;
     }
-    const QPointF baseline(cell.left(),
-                           cell.top() + std::floor((cell.height() - glyphs_.height()) / 2) + glyphs_.ascent());
+    const int lineTop = cell.top() + static_cast<int>(std::floor((cell.height() - glyphs_.height()) / 2));
 
     const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
                                        : (option.state & QStyle::State_Active) ? QPalette::Normal
                                                                                  : QPalette::Inactive;
     const QColor color = option.palette.color(group, QPalette::Text);
+    // On a plain background the text is copied glyph by glyph into an image
+    // of the cell and drawn as that: the same pixels, for a fraction of what
+    // the painter spends on each glyph.
+    if (const std::optional<QRgb> paper = plainBackground(painter, option); paper && color.alpha() == 255) {
+        if (cellImage_.size() != cell.size())
+            cellImage_ = QImage(cell.size(), QImage::Format_RGB32);
+        cellImage_.fill(*paper);
+        if (glyphs_.draw(text, cellImage_, lineTop - cell.top(), color.rgb())) {
+            painter->drawImage(cell.topLeft(), cellImage_);
+            return;
+        }
+    }
     if (painter->pen().color() != color || painter->pen().style() != Qt::SolidLine)
         painter->setPen(color);
-    painter->drawGlyphRun(baseline, glyphs_.run(runGlyphs_, runPositions_));
+    painter->drawGlyphRun(QPointF(cell.left(), lineTop + glyphs_.ascent()), glyphs_.run(runGlyphs_, runPositions_));
 }

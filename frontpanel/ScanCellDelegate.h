@@ -9,10 +9,13 @@
 #include "AsciiGlyphs.h"
 
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QPalette>
 #include <QPointF>
 #include <QStyledItemDelegate>
+
+#include <optional>
 
 class QStyle;
 class QTableView;
@@ -31,6 +34,9 @@ private:
                       const QModelIndex &index) const;
     void paintAsStyle(QPainter *painter, const QStyleOptionViewItem &option, const QRect &inside,
                       const QModelIndex &index) const;
+    // The colour under a cell, where the view fills it with one opaque colour
+    // and the painter would put an image's pixels as they are.
+    static std::optional<QRgb> plainBackground(const QPainter *painter, const QStyleOptionViewItem &option);
     // The style's grid colour and text margin for cells painted with
     // `option`, asked of the style again only when its style or palette changes.
     void takeStyle(const QStyleOptionViewItem &option) const;
@@ -39,6 +45,7 @@ private:
     // The last cell's run, kept so that each cell reuses their storage.
     mutable QList<quint32> runGlyphs_;
     mutable QList<QPointF> runPositions_;
+    mutable QImage cellImage_;
 
     mutable const QStyle *style_ = nullptr;
     mutable qint64 paletteKey_ = 0;

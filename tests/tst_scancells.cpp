@@ -82,6 +82,34 @@ private Q_SLOTS:
         QVERIFY(oursInk.right() <= cell.right() - 1);
     }
 
+    // On a plain background the cells are drawn from an image of their text,
+    // otherwise as glyph runs: the pixels are the same.
+    void imageOfTheTextMatchesItsGlyphRun_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("number") << "-1.23456789012345";
+        QTest::newRow("exponent") << "5.27544501234E-5";
+        QTest::newRow("short") << "5";
+    }
+
+    void imageOfTheTextMatchesItsGlyphRun()
+    {
+        QFETCH(QString, text);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.setCell(2, 3, text);
+        const QRect cell = cellRect(form, 2, 2);
+        const QImage fromImage = viewportImage(form).copy(cell);
+        // The same colour as a texture: not a plain background.
+        QPalette palette = form.ADCDataSG->palette();
+        QImage swatch(8, 8, QImage::Format_RGB32);
+        swatch.fill(palette.color(QPalette::Base));
+        palette.setBrush(QPalette::Base, QBrush(swatch));
+        form.ADCDataSG->setPalette(palette);
+        QCOMPARE(viewportImage(form).copy(cell), fromImage);
+    }
+
     void selectedCellIsPaintedByTheStyle()
     {
         TForm1 form;
