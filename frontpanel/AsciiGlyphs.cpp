@@ -30,7 +30,7 @@ bool AsciiGlyphs::prepare(const QFont &font)
     return true;
 }
 
-// The glyph drawn as a run on its own, its pixels kept as an alpha mask.
+// The glyph drawn as a run on its own; the pixels it covers are kept.
 void AsciiGlyphs::drawMask(Glyph &glyph)
 {
     const int advance = static_cast<int>(std::ceil(glyph.advance));
@@ -43,19 +43,15 @@ void AsciiGlyphs::drawMask(Glyph &glyph)
         painter.setPen(Qt::black);
         painter.drawGlyphRun(QPointF(pad, pad + ascent()), run({glyph.index}, {QPointF(0, 0)}));
     }
-    QRect ink;
     for (int y = 0; y < canvas.height(); ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
         for (int x = 0; x < canvas.width(); ++x)
             if (const int alpha = qAlpha(line[x]); alpha != 0) {
-                ink |= QRect(x, y, 1, 1);
+                glyph.ink.push_back(QPoint(x - pad, y - pad));
+                glyph.box |= QRect(x - pad, y - pad, 1, 1);
                 twoTone_ = twoTone_ && alpha == 255;
             }
     }
-    if (ink.isEmpty())
-        return;
-    glyph.mask = canvas.copy(ink).convertToFormat(QImage::Format_Alpha8);
-    glyph.offset = ink.topLeft() - QPoint(pad, pad);
 }
 
 bool AsciiGlyphs::append(QStringView text, qreal width, QList<quint32> &glyphs, QList<QPointF> &positions,
@@ -98,6 +94,8 @@ bool AsciiGlyphs::draw(QStringView text, QImage &image, int lineTop, QRgb ink) c
         if (c.unicode() >= ascii_.size() || ascii_[c.unicode()].index == 0)
             return false;
     const QRect bounds = image.rect();
+    auto *pixels = reinterpret_cast<QRgb *>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
     qreal x = 0;
     for (const QChar c : text) {
         const Glyph &glyph = ascii_[c.unicode()];
@@ -105,14 +103,12 @@ bool AsciiGlyphs::draw(QStringView text, QImage &image, int lineTop, QRgb ink) c
             break;
         // The pixel where the painter puts a glyph of a run: its pen
         // position rounded down.
-        const QPoint at = QPoint(qFloor(x), lineTop) + glyph.offset;
-        const QRect area = QRect(at, glyph.mask.size()).intersected(bounds);
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            const uchar *alpha = glyph.mask.constScanLine(y - at.y());
-            QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int px = area.left(); px <= area.right(); ++px)
-                if (alpha[px - at.x()] != 0)
-                    line[px] = ink;
+        const QPoint pen(qFloor(x), lineTop);
+        const bool inside = bounds.contains(glyph.box.translated(pen));
+        for (const QPoint &dot : glyph.ink) {
+            const QPoint at = pen + dot;
+            if (inside || bounds.contains(at))
+                pixels[at.y() * stride + at.x()] = ink;
         }
         x += glyph.advance;
     }

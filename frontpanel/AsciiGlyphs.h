@@ -10,11 +10,13 @@
 #include <QImage>
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QPointF>
 #include <QRawFont>
 #include <QStringView>
 
 #include <array>
+#include <vector>
 
 class AsciiGlyphs {
 public:
@@ -46,10 +48,10 @@ private:
     struct Glyph {
         quint32 index = 0;
         qreal advance = 0;
-        // Its pixels, and where their top left corner lies from the pen
-        // position on the top of the line.
-        QImage mask;
-        QPoint offset;
+        // Its pixels, from the pen position on the top of the line, and the
+        // box around them.
+        std::vector<QPoint> ink;
+        QRect box;
     };
     void drawMask(Glyph &glyph);
 
