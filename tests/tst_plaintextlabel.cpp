@@ -1,5 +1,6 @@
 // The status label's own caption painting: text where QLabel puts it, and
 // QLabel's own painting for what it does not draw itself.
+#include "InkBox.h"
 #include "PanelTestMain.h"
 #include "PlainTextLabel.h"
 
@@ -7,17 +8,6 @@
 #include <QLabel>
 
 namespace {
-
-// The box around the pixels darker than mid-grey.
-QRect inkIn(const QImage &image)
-{
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                ink |= QRect(x, y, 1, 1);
-    return ink;
-}
 
 // `label` as it paints itself, set up as the window sets up the status label.
 QImage painted(QLabel &label, const QString &text, bool enabled, Qt::Alignment alignment)
@@ -64,8 +54,8 @@ private Q_SLOTS:
             QCOMPARE(oursImage, theirsImage);
             return;
         }
-        const QRect oursInk = inkIn(oursImage);
-        const QRect theirsInk = inkIn(theirsImage);
+        const QRect oursInk = inkIn(oursImage, oursImage.rect());
+        const QRect theirsInk = inkIn(theirsImage, theirsImage.rect());
         QVERIFY(!oursInk.isEmpty());
         for (const auto &[mine, other] : {std::pair{oursInk.left(), theirsInk.left()}, {oursInk.right(), theirsInk.right()},
                                           {oursInk.top(), theirsInk.top()}, {oursInk.bottom(), theirsInk.bottom()}})

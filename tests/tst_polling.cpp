@@ -4,6 +4,7 @@
 #include "ExpectedCalls.h"
 #include "FakeDevice.h"
 #include "FixedTexts.h"
+#include "InkBox.h"
 #include "LogLines.h"
 #include "LongTime.h"
 #include "PanelFixture.h"
@@ -65,17 +66,6 @@ protected:
 private:
     QRegion &painted_;
 };
-
-// The box around the pixels darker than mid-grey inside `area`.
-QRect inkIn(const QImage &image, const QRect &area)
-{
-    QRect ink;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                ink |= QRect(x, y, 1, 1);
-    return ink;
-}
 
 // The part of `painted` in the cell of `row` and `column` is one band the
 // cell's width that holds all of the cell's text.

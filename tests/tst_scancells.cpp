@@ -1,24 +1,15 @@
 // The scan table's own cell painting: text where the style would put it,
-// grid lines on every cell's right and bottom edge, and the style's own
-// painting for selected cells.
+// the same pixels whether drawn from an image or as a glyph run, grid lines
+// on every cell's right and bottom edge, and the style's own painting for
+// selected cells.
 #include "FakeDevice.h"
+#include "InkBox.h"
 #include "PanelTestMain.h"
 #include "Unit1.h"
 
 #include <QStyledItemDelegate>
 
 namespace {
-
-// The box around the pixels darker than mid-grey inside `area`.
-QRect inkIn(const QImage &image, const QRect &area)
-{
-    QRect ink;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                ink |= QRect(x, y, 1, 1);
-    return ink;
-}
 
 // A cell's whole square in the viewport, its grid lines on the right and bottom included.
 QRect cellRect(const TForm1 &form, int row, int column)
@@ -51,6 +42,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::newRow("number") << "-1.23456789012345";
+        QTest::newRow("exponent") << "5.27544501234E-5";
         QTest::newRow("short") << "5";
         QTest::newRow("empty") << "";
     }
@@ -66,6 +58,18 @@ private Q_SLOTS:
         const QRect inside = cell.adjusted(0, 0, -2, -2);
         const QImage ours = viewportImage(form);
 
+        // On a plain background the cell is drawn from an image of its text,
+        // otherwise as a glyph run: the pixels are the same. Here the same
+        // colour as a texture is not a plain background.
+        const QPalette plain = form.ADCDataSG->palette();
+        QPalette textured = plain;
+        QImage swatch(8, 8, QImage::Format_RGB32);
+        swatch.fill(plain.color(QPalette::Base));
+        textured.setBrush(QPalette::Base, QBrush(swatch));
+        form.ADCDataSG->setPalette(textured);
+        QCOMPARE(viewportImage(form).copy(cell), ours.copy(cell));
+        form.ADCDataSG->setPalette(plain);
+
         // The same cell as the style paints it, with the view's own grid.
         paintByStyle(form);
         const QImage styled = viewportImage(form);
@@ -80,34 +84,6 @@ private Q_SLOTS:
         QVERIFY2(std::abs(oursInk.center().y() - styledInk.center().y()) <= 1,
                  qPrintable(QString::number(oursInk.center().y())));
         QVERIFY(oursInk.right() <= cell.right() - 1);
-    }
-
-    // On a plain background the cells are drawn from an image of their text,
-    // otherwise as glyph runs: the pixels are the same.
-    void imageOfTheTextMatchesItsGlyphRun_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::newRow("number") << "-1.23456789012345";
-        QTest::newRow("exponent") << "5.27544501234E-5";
-        QTest::newRow("short") << "5";
-    }
-
-    void imageOfTheTextMatchesItsGlyphRun()
-    {
-        QFETCH(QString, text);
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.setCell(2, 3, text);
-        const QRect cell = cellRect(form, 2, 2);
-        const QImage fromImage = viewportImage(form).copy(cell);
-        // The same colour as a texture: not a plain background.
-        QPalette palette = form.ADCDataSG->palette();
-        QImage swatch(8, 8, QImage::Format_RGB32);
-        swatch.fill(palette.color(QPalette::Base));
-        palette.setBrush(QPalette::Base, QBrush(swatch));
-        form.ADCDataSG->setPalette(palette);
-        QCOMPARE(viewportImage(form).copy(cell), fromImage);
     }
 
     void selectedCellIsPaintedByTheStyle()
