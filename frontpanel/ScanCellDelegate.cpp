@@ -13,6 +13,13 @@ ScanCellDelegate::ScanCellDelegate(QTableView *view) : QStyledItemDelegate(view)
     view->setShowGrid(false);
 }
 
+QRect ScanCellDelegate::textLine(const QRect &cells, int lineHeight)
+{
+    const int spare = 2;
+    const int top = cells.top() + (cells.height() - 1 - lineHeight) / 2 - spare;
+    return QRect(cells.left(), top, cells.width(), lineHeight + 2 * spare).intersected(cells);
+}
+
 void ScanCellDelegate::takeStyle(const QStyleOptionViewItem &option) const
 {
     const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
@@ -81,14 +88,7 @@ void ScanCellDelegate::paintContent(QPainter *painter, const QStyleOptionViewIte
     // margin on the left, centred from top to bottom. A number too long for
     // the cell shows the glyphs that fit whole.
     const QRect cell = inside.adjusted(margin_, 0, -margin_, 0);
-    runGlyphs_.clear();
-    runPositions_.clear();
-    if (!glyphs_.append(text, cell.width(), runGlyphs_, runPositions_)) {
-        paintAsStyle(painter, option, inside, index);
-        return;
-    }
     const int lineTop = cell.top() + static_cast<int>(std::floor((cell.height() - glyphs_.height()) / 2));
-
     const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
                                        : (option.state & QStyle::State_Active) ? QPalette::Normal
                                                                                  : QPalette::Inactive;
@@ -104,6 +104,12 @@ void ScanCellDelegate::paintContent(QPainter *painter, const QStyleOptionViewIte
             painter->drawImage(cell.topLeft(), cellImage_);
             return;
         }
+    }
+    runGlyphs_.clear();
+    runPositions_.clear();
+    if (!glyphs_.append(text, cell.width(), runGlyphs_, runPositions_)) {
+        paintAsStyle(painter, option, inside, index);
+        return;
     }
     if (painter->pen().color() != color || painter->pen().style() != Qt::SolidLine)
         painter->setPen(color);

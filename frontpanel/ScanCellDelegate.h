@@ -28,6 +28,12 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
+    // The band of a row of cells that their text is drawn in, for a font
+    // whose lines are `lineHeight` high: centred from top to bottom above the
+    // grid line, with two pixels to spare on each side for the style's own
+    // painting of a cell.
+    static QRect textLine(const QRect &cells, int lineHeight);
+
 private:
     // The cell's text inside `inside`, the cell less its grid lines.
     void paintContent(QPainter *painter, const QStyleOptionViewItem &option, const QRect &inside,

@@ -52,15 +52,6 @@ bool digitsShareOneWidth(const QFontMetrics &metrics)
     return true;
 }
 
-// The band of a row of scan cells that their text is drawn in, centred from
-// top to bottom above the grid line, with two pixels to spare on each side.
-QRect textLine(const QRect &cells, int lineHeight)
-{
-    const int spare = 2;
-    const int top = cells.top() + (cells.height() - 1 - lineHeight) / 2 - spare;
-    return QRect(cells.left(), top, cells.width(), lineHeight + 2 * spare).intersected(cells);
-}
-
 void appendLogLine(QPlainTextEdit *log, const QString &line)
 {
     // The program's own lines are not undoable: an undo history of every
@@ -304,11 +295,13 @@ void TForm1::ADCIdle()
     }
     const int lineHeight = ADCDataSG->fontMetrics().height();
     QRegion changed;
-    for (int j = 0; j <= 15; ++j)
-        if (firstChanged[j] != 0)
-            changed |= textLine(ADCDataSG->visualItemRect(ADCDataSG->item(j, firstChanged[j]))
-                                    .united(ADCDataSG->visualItemRect(ADCDataSG->item(j, lastChanged[j]))),
-                                lineHeight);
+    for (int j = 0; j <= 15; ++j) {
+        if (firstChanged[j] == 0)
+            continue;
+        const QRect cells = ADCDataSG->visualItemRect(ADCDataSG->item(j, firstChanged[j]))
+                                .united(ADCDataSG->visualItemRect(ADCDataSG->item(j, lastChanged[j])));
+        changed |= ScanCellDelegate::textLine(cells, lineHeight);
+    }
     if (!changed.isEmpty())
         ADCDataSG->viewport()->update(changed);
     const QString caption = longTimeText(QTime::currentTime(), locale) + QLatin1Char(' ') +
