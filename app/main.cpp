@@ -4,7 +4,6 @@
 
 int main(int argc, char *argv[])
 {
-    PanelApplication::sendWindowContentsOverTheConnection();
     PanelApplication application(argc, argv);
     TForm1 Form1;
     Form1.show();

@@ -1,9 +1,8 @@
 // Processor time of the whole program while it acquires on the simulated
 // device in a real window: the program's own and the X server's, per second of
 // wall time, and polls per second. In one run: the program as it was before
-// (back-to-back polls, cells painted by the style, window contents through
-// shared memory), back-to-back polls with today's painting, and today's
-// frame-paced polls, shown and hidden, and shown with shared memory.
+// frame pacing and with none of the optimisations; frame-paced with all of
+// them, with none, and without each one in turn; and hidden.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench_cpu [seconds]
 #include <benchmark/benchmark.h>
 
@@ -141,15 +140,19 @@ void Acquiring(benchmark::State &state, const char *pacing, const char *visibili
     }
 }
 
-BENCHMARK_CAPTURE(Acquiring, Before, "unpaced", "shown", "style")->UseManualTime()->Iterations(1)
+BENCHMARK_CAPTURE(Acquiring, Before, "unpaced", "shown", "glyphruns,cellgrid,labelsize")->UseManualTime()
+    ->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Acquiring, AllOfThem, "paced", "shown", "")->UseManualTime()->Iterations(1)
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(Acquiring, BackToBack, "unpaced", "shown", "cells")->UseManualTime()->Iterations(1)
+BENCHMARK_CAPTURE(Acquiring, NoneOfThem, "paced", "shown", "glyphruns,cellgrid,labelsize")->UseManualTime()
+    ->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Acquiring, WithoutGlyphRuns, "paced", "shown", "glyphruns")->UseManualTime()->Iterations(1)
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(Acquiring, FramePaced, "paced", "shown", "cells")->UseManualTime()->Iterations(1)
+BENCHMARK_CAPTURE(Acquiring, WithoutCellGrid, "paced", "shown", "cellgrid")->UseManualTime()->Iterations(1)
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(Acquiring, FramePacedSharedMemory, "paced", "shown", "shm")->UseManualTime()->Iterations(1)
+BENCHMARK_CAPTURE(Acquiring, WithoutLabelSize, "paced", "shown", "labelsize")->UseManualTime()->Iterations(1)
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(Acquiring, FramePacedHidden, "paced", "hidden", "cells")->UseManualTime()->Iterations(1)
+BENCHMARK_CAPTURE(Acquiring, Hidden, "paced", "hidden", "")->UseManualTime()->Iterations(1)
     ->Unit(benchmark::kSecond);
 
 // Keeps each run's total CPU share, so the two pacings can be compared.
@@ -182,18 +185,17 @@ int main(int argc, char **argv)
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     CpuReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double before = reporter.totals["Acquiring/Before"];
-    const double backToBack = reporter.totals["Acquiring/BackToBack"];
-    const double paced = reporter.totals["Acquiring/FramePaced"];
-    const double hidden = reporter.totals["Acquiring/FramePacedHidden"];
-    const double sharedMemory = reporter.totals["Acquiring/FramePacedSharedMemory"];
-    if (paced > 0) {
-        std::printf("program + X server, %% of one core: before %.2f, back-to-back %.2f, frame-paced %.2f "
-                    "(%.2f through shared memory), hidden %.2f\n",
-                    before, backToBack, paced, sharedMemory, hidden);
-        std::printf("frame-paced uses %.1f times less than before and %.1f times less than back-to-back polling "
-                    "(targets: at most 5 %% and 10 times less while shown, at most 1 %% hidden)\n",
-                    before / paced, backToBack / paced);
+    auto &totals = reporter.totals;
+    const double all = totals["Acquiring/AllOfThem"];
+    if (all > 0) {
+        std::printf("program + X server, %% of one core: before %.2f; frame-paced: all optimisations %.2f, "
+                    "none %.2f, hidden %.2f (targets: at most 3 %%, stretch 2.5 %%; hidden at most 1 %%)\n",
+                    totals["Acquiring/Before"], all, totals["Acquiring/NoneOfThem"], totals["Acquiring/Hidden"]);
+        for (const char *name : {"GlyphRuns", "CellGrid", "LabelSize"})
+            std::printf("  %-10s saves %5.2f %% of one core (without it: %.2f)\n", name,
+                        totals[std::string("Acquiring/Without") + name] - all,
+                        totals[std::string("Acquiring/Without") + name]);
+        std::printf("frame-paced uses %.1f times less than before\n", totals["Acquiring/Before"] / all);
     }
     benchmark::Shutdown();
 }

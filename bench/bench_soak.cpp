@@ -115,7 +115,6 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    PanelApplication::sendWindowContentsOverTheConnection();
     PanelApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (argc > 1)

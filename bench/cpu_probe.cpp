@@ -1,17 +1,20 @@
 // The program as app/main.cpp starts it, used as the CPU benchmark's subject:
 // widened until START shows, START clicked, then left acquiring.
-//   cpu_probe paced|unpaced shown|hidden [style]
+//   cpu_probe paced|unpaced shown|hidden [OFF,OFF…]
 // "unpaced" polls back to back as a plain idle loop would; "hidden" hides the
-// window after START; "style" paints the scan cells and grid as the style
-// does and sends window contents through shared memory, as the program did
-// before; "shm" only sends them through shared memory. Prints "ready" once
-// acquiring has settled; at a line on standard input prints the polls made
-// since "ready" and closes the window.
+// window after START. The third argument lists the optimisations switched
+// off, each as the program would be without it:
+//   glyphruns   cell texts drawn by the style, not as glyph runs
+//   cellgrid    grid lines stroked by the view, not filled by the cells
+//   labelsize   the status label sized to its caption at every poll
+// Prints "ready" once acquiring has settled; at a line on standard input
+// prints the polls made since "ready" and closes the window.
 #include "PanelApplication.h"
+#include "ScanCellDelegate.h"
 #include "Unit1.h"
 
 #include <QSocketNotifier>
-#include <QStyledItemDelegate>
+#include <QStringList>
 #include <QTimer>
 
 #include <unistd.h>
@@ -23,16 +26,22 @@ int main(int argc, char *argv[])
 {
     const bool unpaced = argc > 1 && std::strcmp(argv[1], "unpaced") == 0;
     const bool hidden = argc > 2 && std::strcmp(argv[2], "hidden") == 0;
-    const bool stylePainted = argc > 3 && std::strcmp(argv[3], "style") == 0;
-    const bool sharedMemory = stylePainted || (argc > 3 && std::strcmp(argv[3], "shm") == 0);
-    if (!sharedMemory)
-        PanelApplication::sendWindowContentsOverTheConnection();
+    const QStringList off = QString::fromLatin1(argc > 3 ? argv[3] : "").split(QLatin1Char(','));
     PanelApplication application(argc, argv);
     TForm1 Form1;
     Form1.pollClock().setUnpaced(unpaced);
-    if (stylePainted) {
-        Form1.ADCDataSG->setItemDelegate(new QStyledItemDelegate(Form1.ADCDataSG));
+    if (off.contains(QLatin1String("glyphruns")))
+        static_cast<ScanCellDelegate *>(Form1.ADCDataSG->itemDelegate())->setTextAsGlyphRuns(false);
+    if (off.contains(QLatin1String("cellgrid")))
         Form1.ADCDataSG->setShowGrid(true);
+    if (off.contains(QLatin1String("labelsize"))) {
+        // Runs after each poll: the label is left free to take any size and
+        // sized to its caption, as a label sizing itself would be.
+        QObject::connect(&Form1.pollClock(), &FrameClock::tick, &Form1, [&] {
+            Form1.ADCLabel->setMinimumSize(0, 0);
+            Form1.ADCLabel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            Form1.ADCLabel->adjustSize();
+        });
     }
     Form1.show();
 

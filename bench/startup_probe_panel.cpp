@@ -5,7 +5,6 @@
 
 int main(int argc, char *argv[])
 {
-    PanelApplication::sendWindowContentsOverTheConnection();
     PanelApplication application(argc, argv);
     FirstPaint probe;
     TForm1 Form1;

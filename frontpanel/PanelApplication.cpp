@@ -33,12 +33,6 @@ QStringList &waiting()
 
 PanelApplication::PanelApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 
-void PanelApplication::sendWindowContentsOverTheConnection()
-{
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
-}
-
 bool PanelApplication::notify(QObject *receiver, QEvent *event)
 {
     try {

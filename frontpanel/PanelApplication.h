@@ -19,14 +19,6 @@ public:
 
     PanelApplication(int &argc, char **argv);
 
-    // Call before the application object is made. On X11, window contents
-    // then reach the server over the connection instead of shared memory:
-    // with shared memory, each repaint of pixels the server may still be
-    // reading first waits for a round trip to the server, and the scan table
-    // repaints the same cells at every frame. A QT_XCB_NO_MITSHM already in
-    // the environment is left as it is.
-    static void sendWindowContentsOverTheConnection();
-
     bool notify(QObject *receiver, QEvent *event) override;
 
     // Reports the exception held by `error`. Errors raised while a message

@@ -1,117 +1,119 @@
 #include "ScanCellDelegate.h"
 
-#include <QAbstractScrollArea>
+#include "NumberFit.h"
+
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QTableView>
+#include <QToolTip>
 
-#include <cmath>
+namespace {
 
-ScanCellDelegate::ScanCellDelegate(QTableView *view) : QStyledItemDelegate(view)
+const QStyle *styleOf(const QStyleOptionViewItem &option)
 {
+    return option.widget ? option.widget->style() : QApplication::style();
+}
+
+} // namespace
+
+ScanCellDelegate::ScanCellDelegate(QTableView *view) : QStyledItemDelegate(view), view_(view)
+{
+    // The view strokes its grid lines across every repainted area; drawn
+    // here they are two fills per cell.
     view->setShowGrid(false);
 }
 
-QRect ScanCellDelegate::textLine(const QRect &cells, int lineHeight)
+QRect ScanCellDelegate::textRect(const QStyleOptionViewItem &option) const
 {
-    const int spare = 2;
-    const int top = cells.top() + (cells.height() - 1 - lineHeight) / 2 - spare;
-    return QRect(cells.left(), top, cells.width(), lineHeight + 2 * spare).intersected(cells);
+    const QStyle *style = styleOf(option);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+    return style->subElementRect(QStyle::SE_ItemViewItemText, &option, option.widget).adjusted(margin, 0, -margin, 0);
 }
 
-void ScanCellDelegate::takeStyle(const QStyleOptionViewItem &option) const
+QStyleOptionViewItem ScanCellDelegate::cellOption(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
-    if (style == style_ && option.palette.cacheKey() == paletteKey_ && option.palette.currentColorGroup() == paletteGroup_)
-        return;
-    style_ = style;
-    paletteKey_ = option.palette.cacheKey();
-    paletteGroup_ = option.palette.currentColorGroup();
-    grid_ = QColor::fromRgba(static_cast<QRgb>(style->styleHint(QStyle::SH_Table_GridLineColor, &option, option.widget)));
-    margin_ = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+    QStyleOptionViewItem cell(option);
+    initStyleOption(&cell, index);
+    if (!view_->showGrid())
+        cell.rect.adjust(0, 0, -1, -1);
+    if (cell.text.isEmpty())
+        return cell;
+    const bool ascii = glyphs_.prepare(cell.font) && glyphs_.widthOf(cell.text) >= 0;
+    const QFontMetricsF metrics(cell.font);
+    cell.text = fitNumber(cell.text, textRect(cell).width(), [&](QStringView text) {
+        return ascii ? glyphs_.widthOf(text) : metrics.horizontalAdvance(text.toString());
+    });
+    return cell;
 }
 
-std::optional<QRgb> ScanCellDelegate::plainBackground(const QPainter *painter, const QStyleOptionViewItem &option)
+QString ScanCellDelegate::shownText(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const auto *view = qobject_cast<const QAbstractScrollArea *>(option.widget);
-    if (!view || !view->viewport()->autoFillBackground() || painter->opacity() != 1.0 ||
-        painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
-        painter->transform().type() > QTransform::TxTranslate || painter->device()->devicePixelRatio() != 1.0)
-        return std::nullopt;
-    const QWidget *viewport = view->viewport();
-    const QBrush brush = viewport->palette().brush(viewport->backgroundRole());
-    if (brush.style() != Qt::SolidPattern || brush.color().alpha() != 255)
-        return std::nullopt;
-    return brush.color().rgb();
-}
-
-void ScanCellDelegate::paintAsStyle(QPainter *painter, const QStyleOptionViewItem &option, const QRect &inside,
-                                    const QModelIndex &index) const
-{
-    QStyleOptionViewItem insideOption(option);
-    insideOption.rect = inside;
-    QStyledItemDelegate::paint(painter, insideOption, index);
+    return cellOption(option, index).text;
 }
 
 void ScanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    takeStyle(option);
-    // Drawn clipped to the cell: a repaint of many pieces (one for each line
-    // of changed cells) would otherwise send every glyph and fill through the
-    // painter's slow path, pixel by pixel.
-    const bool clipToCell = !painter->hasClipping();
-    if (clipToCell)
-        painter->setClipRect(option.rect);
-    paintContent(painter, option, option.rect.adjusted(0, 0, -1, -1), index);
-    // The grid line on the cell's right and bottom edge, as the view draws
-    // it, but as plain fills: the view's own lines take the general stroker.
-    painter->fillRect(QRect(option.rect.right(), option.rect.top(), 1, option.rect.height()), grid_);
-    painter->fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width() - 1, 1), grid_);
-    if (clipToCell)
-        painter->setClipping(false);
+    QStyleOptionViewItem cell = cellOption(option, index);
+    const QStyle *style = styleOf(cell);
+    const QStyleOptionViewItem::ViewItemFeatures besidesText =
+        QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
+    // The focused cell (one at most) is left to the style, which may draw
+    // its focus over the text.
+    if (glyphRuns_ && !cell.text.isEmpty() && glyphs_.widthOf(cell.text) >= 0 && !(cell.features & besidesText) &&
+        !(cell.state & QStyle::State_HasFocus) && cell.direction == Qt::LeftToRight &&
+        cell.displayAlignment == (Qt::AlignLeft | Qt::AlignVCenter)) {
+        const QString text = cell.text;
+        cell.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+        cell.text = text;
+        drawGlyphRun(painter, cell);
+    } else {
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+    }
+    if (!view_->showGrid()) {
+        const QColor grid = QColor::fromRgba(
+            static_cast<QRgb>(style->styleHint(QStyle::SH_Table_GridLineColor, &option, option.widget)));
+        painter->fillRect(QRect(option.rect.right(), option.rect.top(), 1, option.rect.height()), grid);
+        painter->fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width() - 1, 1), grid);
+    }
 }
 
-void ScanCellDelegate::paintContent(QPainter *painter, const QStyleOptionViewItem &option, const QRect &inside,
-                                    const QModelIndex &index) const
+// The text where and as the style's item text puts it: one line, centred
+// from top to bottom, in the palette's text colour for the cell's state,
+// cut at the cell's edge.
+void ScanCellDelegate::drawGlyphRun(QPainter *painter, const QStyleOptionViewItem &option) const
 {
-    if ((option.state & (QStyle::State_Selected | QStyle::State_HasFocus)) || index.data(Qt::BackgroundRole).isValid() ||
-        index.data(Qt::ForegroundRole).isValid() || !glyphs_.prepare(option.font)) {
-        paintAsStyle(painter, option, inside, index);
-        return;
+    const QRect room = textRect(option);
+    const QRect line = QStyle::alignedRect(option.direction, option.displayAlignment,
+                                           QSize(room.width(), glyphs_.lineHeight()), room);
+    const bool overflows = glyphs_.widthOf(option.text) > room.width();
+    if (overflows) {
+        painter->save();
+        painter->setClipRect(option.rect, Qt::IntersectClip);
     }
-    const QString text = index.data(Qt::DisplayRole).toString();
-    if (text.isEmpty())
-        return;
-
-    // The text's place in the cell as the style lays out item text: its
-    // margin on the left, centred from top to bottom. A number too long for
-    // the cell shows the glyphs that fit whole.
-    const QRect cell = inside.adjusted(margin_, 0, -margin_, 0);
-    const int lineTop = cell.top() + static_cast<int>(std::floor((cell.height() - glyphs_.height()) / 2));
+    // The colours of an item view's text: its state's group, active only in the active window.
     const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                       : (option.state & QStyle::State_Active) ? QPalette::Normal
+                                       : (option.state & QStyle::State_Active) ? QPalette::Active
                                                                                  : QPalette::Inactive;
-    const QColor color = option.palette.color(group, QPalette::Text);
-    // On a plain background the text is copied glyph by glyph into an image
-    // of the cell and drawn as that: the same pixels, for a fraction of what
-    // the painter spends on each glyph.
-    if (const std::optional<QRgb> paper = plainBackground(painter, option); paper && color.alpha() == 255) {
-        if (cellImage_.size() != cell.size())
-            cellImage_ = QImage(cell.size(), QImage::Format_RGB32);
-        cellImage_.fill(*paper);
-        if (glyphs_.draw(text, cellImage_, lineTop - cell.top(), color.rgb())) {
-            painter->drawImage(cell.topLeft(), cellImage_);
-            return;
+    painter->setPen(QPen(option.palette.brush(group, option.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                           : QPalette::Text), 0));
+    painter->drawGlyphRun(QPointF(line.left(), line.top() + glyphs_.ascent()), glyphs_.run(option.text));
+    if (overflows)
+        painter->restore();
+}
+
+bool ScanCellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                 const QModelIndex &index)
+{
+    if (event && event->type() == QEvent::ToolTip) {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (shownText(option, index) != text) {
+            QToolTip::showText(event->globalPos(), text, view, option.rect);
+            return true;
         }
     }
-    runGlyphs_.clear();
-    runPositions_.clear();
-    if (!glyphs_.append(text, cell.width(), runGlyphs_, runPositions_)) {
-        paintAsStyle(painter, option, inside, index);
-        return;
-    }
-    if (painter->pen().color() != color || painter->pen().style() != Qt::SolidLine)
-        painter->setPen(color);
-    painter->drawGlyphRun(QPointF(cell.left(), lineTop + glyphs_.ascent()), glyphs_.run(runGlyphs_, runPositions_));
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }

@@ -1,61 +1,43 @@
-// Paints the scan table's cells and their grid lines. Cells change at every
-// frame while acquisition runs, and laying out each number as rich item text
-// (shaping, eliding, sizing) was most of the program's processor time: plain
-// cells are drawn as glyph runs of the view's font instead, without
-// antialiasing as on a classic desktop. Selected or focused cells are
-// painted as the style paints them.
+// Paints the scan table's cells. A number too wide for its cell is shown
+// shortened as a spreadsheet does (see NumberFit.h), in every state of the
+// cell and at any column width, with its whole text as the cell's tooltip;
+// the cell's own text stays as it is. The style paints each cell's
+// background, selection, hover and focus; a text of printable ASCII in the
+// usual place is drawn as one glyph run of the view's font, which is what
+// the style's item text would draw without the layout it does for each
+// text: cells change at every frame while acquisition runs.
 #pragma once
 
 #include "AsciiGlyphs.h"
 
-#include <QColor>
-#include <QImage>
-#include <QList>
-#include <QPalette>
-#include <QPointF>
 #include <QStyledItemDelegate>
 
-#include <optional>
-
-class QStyle;
 class QTableView;
 
 class ScanCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    // Paints the cells of `view`, whose own grid it switches off.
+    // Paints the cells of `view`, whose grid lines it draws itself.
     explicit ScanCellDelegate(QTableView *view);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
 
-    // The band of a row of cells that their text is drawn in, for a font
-    // whose lines are `lineHeight` high: centred from top to bottom above the
-    // grid line, with two pixels to spare on each side for the style's own
-    // painting of a cell.
-    static QRect textLine(const QRect &cells, int lineHeight);
+    // The text painted in the cell of `index` laid out by `option`.
+    QString shownText(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+
+    // Off, every text is drawn by the style (for comparing the two).
+    void setTextAsGlyphRuns(bool on) { glyphRuns_ = on; }
 
 private:
-    // The cell's text inside `inside`, the cell less its grid lines.
-    void paintContent(QPainter *painter, const QStyleOptionViewItem &option, const QRect &inside,
-                      const QModelIndex &index) const;
-    void paintAsStyle(QPainter *painter, const QStyleOptionViewItem &option, const QRect &inside,
-                      const QModelIndex &index) const;
-    // The colour under a cell, where the view fills it with one opaque colour
-    // and the painter would put an image's pixels as they are.
-    static std::optional<QRgb> plainBackground(const QPainter *painter, const QStyleOptionViewItem &option);
-    // The style's grid colour and text margin for cells painted with
-    // `option`, asked of the style again only when its style or palette changes.
-    void takeStyle(const QStyleOptionViewItem &option) const;
+    // `option` for the cell less its grid lines, with its text shortened to fit.
+    QStyleOptionViewItem cellOption(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    void drawGlyphRun(QPainter *painter, const QStyleOptionViewItem &option) const;
+    // Where the style puts a cell's line of text, and its room across.
+    QRect textRect(const QStyleOptionViewItem &option) const;
 
+    QTableView *view_;
+    bool glyphRuns_ = true;
     mutable AsciiGlyphs glyphs_;
-    // The last cell's run, kept so that each cell reuses their storage.
-    mutable QList<quint32> runGlyphs_;
-    mutable QList<QPointF> runPositions_;
-    mutable QImage cellImage_;
-
-    mutable const QStyle *style_ = nullptr;
-    mutable qint64 paletteKey_ = 0;
-    mutable QPalette::ColorGroup paletteGroup_ = QPalette::NColorGroups;
-    mutable QColor grid_;
-    mutable int margin_ = 0;
 };

@@ -16,12 +16,10 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 std::uint8_t ADCConfig[21] = {};
@@ -276,34 +274,10 @@ void TForm1::ADCIdle()
     const int delivered = std::clamp(static_cast<std::int32_t>(scanCount), 0, requested);
     const QLocale locale = QLocale::system();
     const QString separator = locale.decimalPoint();
-    // A new value repaints only its cell's line of text: the background and
-    // grid lines stay as they are. Each channel's changed cells repaint as
-    // one band from the first to the last of them, so that the painter's clip
-    // has one piece per channel at most. The model's notices are held back
-    // while the texts change, as a notice per cell made the view repaint
-    // each whole cell on its own.
-    std::array<int, 16> firstChanged{}, lastChanged{}; // scan columns; 0 for none
-    {
-        const QSignalBlocker quiet(ADCDataSG->model());
-        for (int i = 1; i <= delivered; ++i)
-            for (int j = 0; j <= 15; ++j)
-                if (setCell(i, j + 1, formatGeneral(scans[static_cast<std::size_t>((i - 1) * 16 + j)], separator))) {
-                    if (firstChanged[j] == 0)
-                        firstChanged[j] = i;
-                    lastChanged[j] = i;
-                }
-    }
-    const int lineHeight = ADCDataSG->fontMetrics().height();
-    QRegion changed;
-    for (int j = 0; j <= 15; ++j) {
-        if (firstChanged[j] == 0)
-            continue;
-        const QRect cells = ADCDataSG->visualItemRect(ADCDataSG->item(j, firstChanged[j]))
-                                .united(ADCDataSG->visualItemRect(ADCDataSG->item(j, lastChanged[j])));
-        changed |= ScanCellDelegate::textLine(cells, lineHeight);
-    }
-    if (!changed.isEmpty())
-        ADCDataSG->viewport()->update(changed);
+    // A cell whose text stays the same is not written, so it is not repainted.
+    for (int i = 1; i <= delivered; ++i)
+        for (int j = 0; j <= 15; ++j)
+            setCell(i, j + 1, formatGeneral(scans[static_cast<std::size_t>((i - 1) * 16 + j)], separator));
     const QString caption = longTimeText(QTime::currentTime(), locale) + QLatin1Char(' ') +
                             QString::number(PollCount) + QStringLiteral("polls");
     const bool sameWidth = digitsShareOneWidth_ && differsOnlyInDigits(ADCLabel->text(), caption);

@@ -6,6 +6,8 @@
 #include "Unit1.h"
 
 #include <QElapsedTimer>
+#include <QScreen>
+#include <QWindow>
 
 #include <cmath>
 
@@ -27,11 +29,15 @@ private Q_SLOTS:
         const std::uint32_t polls = PollCount - first;
         const double seconds = static_cast<double>(elapsed.nsecsElapsed()) / 1e9;
         QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
+        // The pace is the window's screen's, where the screen tells it.
         const double rate = form.pollClock().frameRate();
-        QCOMPARE(rate, 60.0); // what the offscreen platform and the virtual X server report
-        QVERIFY2(polls <= std::floor(seconds * rate) + 1,
-                 qPrintable(QStringLiteral("%1 polls in %2 s").arg(polls).arg(seconds)));
-        QVERIFY2(polls >= 5, qPrintable(QStringLiteral("%1 polls in %2 s").arg(polls).arg(seconds)));
+        const double screenRate = form.windowHandle()->screen()->refreshRate();
+        if (screenRate >= 1.0)
+            QCOMPARE(rate, screenRate);
+        const QByteArray seen = QStringLiteral("%1 polls in %2 s at %3 frames a second").arg(polls).arg(seconds).arg(rate).toLatin1();
+        QVERIFY2(polls <= std::floor(seconds * rate) + 1, seen.constData());
+        // Most frames get their poll, even on a loaded machine.
+        QVERIFY2(polls >= seconds * rate / 4, seen.constData());
     }
 
     void noPollWhileTheWindowIsOffScreen_data()

@@ -4,7 +4,6 @@
 #include "ExpectedCalls.h"
 #include "FakeDevice.h"
 #include "FixedTexts.h"
-#include "InkBox.h"
 #include "LogLines.h"
 #include "LongTime.h"
 #include "PanelFixture.h"
@@ -13,6 +12,7 @@
 
 #include <QPaintEvent>
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 #include <limits>
 
@@ -67,20 +67,11 @@ private:
     QRegion &painted_;
 };
 
-// The part of `painted` in the cell of `row` and `column` is one band the
-// cell's width that holds all of the cell's text.
-void checkRepaintCoversText(TForm1 &form, const QRegion &painted, int row, int column)
+// The part of `painted` in the cell of `row` and `column` is the whole cell.
+void checkRepaintCoversCell(TForm1 &form, const QRegion &painted, int row, int column)
 {
     const QRect cell = form.ADCDataSG->visualItemRect(form.ADCDataSG->item(row, column));
-    const QRegion inCell = painted.intersected(cell);
-    QCOMPARE(inCell.rectCount(), 1);
-    const QRect band = inCell.boundingRect();
-    QCOMPARE(band.left(), cell.left());
-    QCOMPARE(band.width(), cell.width());
-    const QImage shown = form.ADCDataSG->viewport()->grab().toImage();
-    const QRect ink = inkIn(shown, cell.adjusted(0, 0, -1, -1));
-    QVERIFY(!ink.isEmpty());
-    QVERIFY2(band.contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+    QCOMPARE(painted.intersected(cell), QRegion(cell));
 }
 
 // A window after START and STOP, with nothing recorded.
@@ -267,9 +258,9 @@ private Q_SLOTS:
         }
     }
 
-    // A changed cell repaints the line its text is drawn in, the whole width
-    // of the cell; nothing else of the table repaints.
-    void changedCellsRepaintTheirLineOfText()
+    // A changed cell is announced by the model and repaints; nothing else
+    // of the table does.
+    void changedCellsAloneRepaint()
     {
         StoppedPanel panel;
         TForm1 &form = panel.form;
@@ -281,15 +272,17 @@ private Q_SLOTS:
         QTest::qWait(20);
         QRegion painted;
         PaintWatch watch(form.ADCDataSG->viewport(), painted);
+        QSignalSpy announced(form.ADCDataSG->model(), &QAbstractItemModel::dataChanged);
         panel.poll();
         QTRY_VERIFY(!painted.isEmpty());
-        const QRegion repainted = painted; // before the checks paint the whole table
-        QCOMPARE(repainted.rectCount(), 2);
+        QCOMPARE(announced.count(), 2);
+        QCOMPARE(announced[0][0].toModelIndex(), form.ADCDataSG->model()->index(4, 3));
+        QCOMPARE(announced[1][0].toModelIndex(), form.ADCDataSG->model()->index(11, 5));
         const QRegion cells = QRegion(form.ADCDataSG->visualItemRect(form.ADCDataSG->item(4, 3))) +
                               form.ADCDataSG->visualItemRect(form.ADCDataSG->item(11, 5));
-        QCOMPARE(repainted - cells, QRegion());
-        checkRepaintCoversText(form, repainted, 4, 3);
-        checkRepaintCoversText(form, repainted, 11, 5);
+        QCOMPARE(painted - cells, QRegion());
+        checkRepaintCoversCell(form, painted, 4, 3);
+        checkRepaintCoversCell(form, painted, 11, 5);
     }
 
     void startAgainRestartsTheCountShown()
@@ -316,13 +309,16 @@ private Q_SLOTS:
         QTest::qWait(20);
         QRegion painted;
         PaintWatch watch(form.ADCDataSG->viewport(), painted);
+        QSignalSpy announced(form.ADCDataSG->model(), &QAbstractItemModel::dataChanged);
         panel.poll();
         QTest::qWait(20);
         QVERIFY(painted.isEmpty());
+        QCOMPARE(announced.count(), 0);
         panel.poll();
         QTRY_VERIFY(!painted.isEmpty());
+        QCOMPARE(announced.count(), 1);
         QCOMPARE(painted.rectCount(), 1);
-        checkRepaintCoversText(form, painted, 15, 6);
+        checkRepaintCoversCell(form, painted, 15, 6);
         QCOMPARE(form.cell(6, 16), QStringLiteral("0") + QLocale::system().decimalPoint() + QStringLiteral("5"));
     }
 

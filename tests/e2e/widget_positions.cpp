@@ -24,7 +24,6 @@ void printCentre(const char *name, const QWidget *control, const QWidget *window
 
 int main(int argc, char *argv[])
 {
-    PanelApplication::sendWindowContentsOverTheConnection();
     PanelApplication application(argc, argv);
     const int width = argc > 1 ? std::atoi(argv[1]) : 1500;
     const int height = argc > 2 ? std::atoi(argv[2]) : 700;

@@ -22,7 +22,6 @@ inline PanelApplication::ErrorPresenter recordingPresenter()
 #define PANEL_TEST_MAIN(TestClass)                                                                    \
     int main(int argc, char *argv[])                                                                 \
     {                                                                                                \
-        PanelApplication::sendWindowContentsOverTheConnection();                                     \
         PanelApplication app(argc, argv);                                                            \
         app.setQuitOnLastWindowClosed(false);                                                        \
         PanelApplication::setErrorPresenter(recordingPresenter());                                   \
