@@ -1,13 +1,17 @@
 #!/usr/bin/python3
 """The program as a user meets it, driven from outside through the X server.
 
-Usage: frontpanel_e2e.py PROGRAM POSITIONS_HELPER ARTIFACT_DIR
+Usage: frontpanel_e2e.py [--emulator CMD] [--platform NAME] PROGRAM POSITIONS_HELPER ARTIFACT_DIR
 
-Starts PROGRAM on the X display in $DISPLAY, checks its window, widens it,
-clicks START, checks that the table changes from one screenshot to the next, unchecks C4, clicks the up arrow beside "Stop Phase", clicks
-STOP and closes the window, taking a screenshot at each step into
-ARTIFACT_DIR. Exits non-zero with a message at the first failed check.
+Starts PROGRAM on the X display in $DISPLAY (through CMD, for example Wine,
+with Qt's platform NAME: xcb unless given), checks its window, widens it,
+clicks START, checks that the table changes from one screenshot to the next
+and that the log holds START's lines, unchecks C4 and clicks the up arrow
+beside "Stop Phase" and checks that their channels' rows change while the
+others stay, clicks STOP and closes the window, taking a screenshot at each
+step into ARTIFACT_DIR. Exits non-zero with a message at the first failed check.
 """
+import argparse
 import os
 import subprocess
 import sys
@@ -22,7 +26,16 @@ def fail(message):
     sys.exit(1)
 
 
+# How much longer than natively things take (Wine under emulation is slow).
+SLOW = 1.0
+
+
+def pause(seconds):
+    time.sleep(seconds * SLOW)
+
+
 def find_window(d, name, timeout=10.0):
+    timeout *= SLOW
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         for w in d.screen().root.query_tree().children:
@@ -65,86 +78,147 @@ def darkness(path, x, y, w, h):
     return float(out)
 
 
+def text_lines(path, x, y, w, h, pitch):
+    """Lines of text, `pitch` pixels apart, in the region: the runs of pixel
+    rows holding ink, each run that starts within a line of the last one's
+    start (an underscore below its letters) taken as part of it."""
+    out = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
+                          "-colorspace", "Gray", "-threshold", "50%", "-negate", "-scale", "1x%d!" % h,
+                          "-depth", "8", "gray:-"], check=True, capture_output=True).stdout
+    starts, inked = [], False
+    for row, value in enumerate(out):
+        if value > 0 and not inked and (not starts or row - starts[-1] >= pitch * 0.75):
+            starts.append(row)
+        inked = value > 0
+    return len(starts)
+
+
 def region(path, x, y, w, h):
     return subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", "rgb:-"],
                           check=True, capture_output=True).stdout
 
 
 def main():
-    program, helper, artifacts = sys.argv[1:4]
+    global SLOW
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--emulator", default="")
+    parser.add_argument("--platform", default="xcb")
+    parser.add_argument("--quick", action="store_true", help="start, acquire and close only")
+    parser.add_argument("program")
+    parser.add_argument("helper")
+    parser.add_argument("artifacts")
+    args = parser.parse_args()
+    run = lambda path, *rest: ([args.emulator] if args.emulator else []) + [path] + list(rest)
+    if args.emulator:
+        SLOW = 20.0
+    artifacts = args.artifacts
     os.makedirs(artifacts, exist_ok=True)
     shot = lambda name: os.path.join(artifacts, name)
     wide_w, wide_h = 1500, 700
+    env = dict(os.environ, QT_QPA_PLATFORM=args.platform)
     positions = {}
-    for line in subprocess.run([helper, str(wide_w), str(wide_h)], check=True, capture_output=True,
-                               text=True, env=dict(os.environ, QT_QPA_PLATFORM="xcb")).stdout.splitlines():
+    quiet = dict(env, WINEDEBUG="-all") if args.emulator else env
+    for line in subprocess.run(run(args.helper, str(wide_w), str(wide_h)), check=True, capture_output=True,
+                               text=True, env=quiet).stdout.splitlines():
         name, *numbers = line.split()
         positions[name] = [int(n) for n in numbers]
+    left, top, right, bottom = positions["frame"]
 
     d = display.Display()
     screen = d.screen()
-    proc = subprocess.Popen([program], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
+    started = time.monotonic()
+    proc = subprocess.Popen(run(args.program), env=env)
     try:
         w = find_window(d, "Form1")
-        time.sleep(0.5)
+        pause(0.5)
+        print("window shown %.1f s after start" % (time.monotonic() - started))
         x, y, width, height = geometry(d, w)
         if (width, height) != (907, 574):
             fail("window is %dx%d, not 907x574 (the scroll area's design size)" % (width, height))
-        cx, cy = (screen.width_in_pixels - width) // 2, (screen.height_in_pixels - height) // 2
+        # The frame, where the platform draws one, is centred with the client area inside it.
+        cx = (screen.width_in_pixels - width - left - right) // 2 + left
+        cy = (screen.height_in_pixels - height - top - bottom) // 2 + top
         if abs(x - cx) > 1 or abs(y - cy) > 1:
             fail("window at %d,%d, not centred at %d,%d" % (x, y, cx, cy))
         screenshot(shot("1-started.png"))
 
         w.configure(x=20, y=20, width=wide_w, height=wide_h)
         d.sync()
-        time.sleep(0.7)
+        pause(0.7)
         x, y, width, height = geometry(d, w)
         if (width, height) != (wide_w, wide_h):
             fail("window did not widen: %dx%d" % (width, height))
         tx, ty, tw, th = positions["table"]
+        lx, ly, lw, lh, pitch = positions["log"]
+        row = lambda path, channel: region(path, x + tx, y + ty + channel * 24, tw, 24)
         screenshot(shot("2-widened.png"))
         before = darkness(shot("2-widened.png"), x + tx, y + ty, tw, th)
 
         click(d, x + positions["start"][0], y + positions["start"][1])
-        time.sleep(1.5)
+        pause(1.5)
         screenshot(shot("3-acquiring.png"))
         during = darkness(shot("3-acquiring.png"), x + tx, y + ty, tw, th)
         if not during > before + 0.02:
             fail("the scan table shows no numbers after START (dark share %.3f, before %.3f)" % (during, before))
+        lines = text_lines(shot("3-acquiring.png"), x + lx, y + ly, lw, lh, pitch)
+        if lines != 4:
+            fail("the log holds %d lines after START, not its first line and START's three" % lines)
         time.sleep(0.05)
         screenshot(shot("3b-acquiring-next-frame.png"))
         if region(shot("3-acquiring.png"), x + tx, y + ty, tw, th) == region(shot("3b-acquiring-next-frame.png"), x + tx, y + ty, tw, th):
             fail("the scan table did not change between two screenshots while acquiring")
 
+        if args.quick:
+            return close(d, w, proc)
+
+        # Bit 3 reads back on channel 5, the "Stop Phase" output on channel 1;
+        # the reference on channel 14 stays as it is.
         click(d, x + positions["c4"][0], y + positions["c4"][1])
+        pause(0.5)
+        screenshot(shot("4-bit-cleared.png"))
+        if row(shot("3-acquiring.png"), 5) == row(shot("4-bit-cleared.png"), 5):
+            fail("channel 5 did not change after C4 was unchecked")
         click(d, x + positions["stopphase_up"][0], y + positions["stopphase_up"][1])
-        time.sleep(0.5)
+        pause(0.5)
         screenshot(shot("4-outputs-changed.png"))
+        if row(shot("4-bit-cleared.png"), 1) == row(shot("4-outputs-changed.png"), 1):
+            fail("channel 1 did not change after the Stop Phase up arrow")
+        for channel in (0, 3, 14):
+            if row(shot("3-acquiring.png"), channel) != row(shot("4-outputs-changed.png"), channel):
+                fail("channel %d changed though its output was not touched" % channel)
+        lines = text_lines(shot("4-outputs-changed.png"), x + lx, y + ly, lw, lh, pitch)
+        if lines != 7:
+            fail("the log holds %d lines after the bit and phase changes, not 7" % lines)
 
         click(d, x + positions["stop"][0], y + positions["stop"][1])
-        time.sleep(0.3)
+        pause(0.3)
         screenshot(shot("5-stopped.png"))
-        time.sleep(0.5)
+        pause(0.5)
         screenshot(shot("6-still-stopped.png"))
         if region(shot("5-stopped.png"), x + tx, y + ty, tw, th) != region(shot("6-still-stopped.png"), x + tx, y + ty, tw, th):
             fail("the scan table still changes after STOP")
 
-        protocols = d.intern_atom("WM_PROTOCOLS")
-        delete = d.intern_atom("WM_DELETE_WINDOW")
-        w.send_event(protocol.event.ClientMessage(window=w, client_type=protocols,
-                                                  data=(32, [delete, X.CurrentTime, 0, 0, 0])))
-        d.sync()
-        closed_at = time.monotonic()
-        try:
-            status = proc.wait(timeout=1.0)
-        except subprocess.TimeoutExpired:
-            fail("the program was still running 1 s after its window was closed")
-        print("closed in %.0f ms with status %d" % ((time.monotonic() - closed_at) * 1000, status))
-        if status != 0:
-            fail("the program ended with status %d" % status)
+        close(d, w, proc)
     finally:
         if proc.poll() is None:
             proc.kill()
+
+
+def close(d, w, proc):
+    """Closes the window as a window manager would; the program must end with 0."""
+    protocols = d.intern_atom("WM_PROTOCOLS")
+    delete = d.intern_atom("WM_DELETE_WINDOW")
+    w.send_event(protocol.event.ClientMessage(window=w, client_type=protocols,
+                                              data=(32, [delete, X.CurrentTime, 0, 0, 0])))
+    d.sync()
+    closed_at = time.monotonic()
+    try:
+        status = proc.wait(timeout=1.0 * SLOW)
+    except subprocess.TimeoutExpired:
+        fail("the program was still running %.0f s after its window was closed" % SLOW)
+    print("closed in %.0f ms with status %d" % ((time.monotonic() - closed_at) * 1000, status))
+    if status != 0:
+        fail("the program ended with status %d" % status)
     print("1 passed, 0 failed")
 
 

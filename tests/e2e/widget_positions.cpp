@@ -1,6 +1,8 @@
 // Prints where the controls that the end-to-end test clicks lie in the main
 // window at a given size, in window coordinates, as "name x y" lines (the
-// centre of each control) and "table x y width height" (the scan cells).
+// centre of each control), "table x y width height" (the scan cells), "log x
+// y width height pitch" (the log's text and its line spacing) and "frame left top right bottom" (the
+// window frame's margins, where the platform draws one).
 // It builds the same window definition as the program, under the same
 // display and style, so the outside driver needs no pixel positions of its own.
 #include "PanelApplication.h"
@@ -39,5 +41,12 @@ int main(int argc, char *argv[])
     printCentre("stopphase_up", form.UpDown2->upButton(), &form);
     const QPoint cells = form.ADCDataSG->viewport()->mapTo(&form, QPoint(64, 0));
     std::printf("table %d %d %d %d\n", cells.x(), cells.y(), 6 * 64, 16 * 24);
+    const QWidget *logText = form.Memo1->viewport();
+    const QPoint log = logText->mapTo(&form, QPoint(0, 0));
+    std::printf("log %d %d %d %d %d\n", log.x(), log.y(), logText->width(), logText->height(),
+                form.Memo1->fontMetrics().lineSpacing());
+    const QRect frame = form.frameGeometry(), client = form.geometry();
+    std::printf("frame %d %d %d %d\n", client.left() - frame.left(), client.top() - frame.top(),
+                frame.right() - client.right(), frame.bottom() - client.bottom());
     return 0;
 }

@@ -1,0 +1,24 @@
+# Puts beside the programs of a Windows build the DLLs they load that Windows
+# does not have: the compiler's runtime, Qt's libraries, and the Qt plugins
+# for the Windows and offscreen platforms and the Windows style. The folder
+# then runs as it is, as the shipped zip does.
+set(windowsRuntimeDir ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+set(compilerRuntime)
+foreach(dll libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${found}")
+        message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not find its runtime library ${dll}")
+    endif()
+    list(APPEND compilerRuntime ${found})
+endforeach()
+
+add_custom_target(windows_runtime ALL
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${windowsRuntimeDir}/platforms ${windowsRuntimeDir}/styles
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${compilerRuntime}
+            $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+            $<$<TARGET_EXISTS:Qt6::Test>:$<TARGET_FILE:Qt6::Test>> ${windowsRuntimeDir}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
+            $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin> ${windowsRuntimeDir}/platforms
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> ${windowsRuntimeDir}/styles
+    VERBATIM)
