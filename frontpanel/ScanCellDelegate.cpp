@@ -42,9 +42,8 @@ QStyleOptionViewItem ScanCellDelegate::cellOption(const QStyleOptionViewItem &op
     if (cell.text.isEmpty())
         return cell;
     const bool ascii = glyphs_.prepare(cell.font) && glyphs_.widthOf(cell.text) >= 0;
-    const QFontMetricsF metrics(cell.font);
     cell.text = fitNumber(cell.text, textRect(cell).width(), [&](QStringView text) {
-        return ascii ? glyphs_.widthOf(text) : metrics.horizontalAdvance(text.toString());
+        return ascii ? glyphs_.widthOf(text) : QFontMetricsF(cell.font).horizontalAdvance(text.toString());
     });
     return cell;
 }
