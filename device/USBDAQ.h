@@ -11,10 +11,13 @@
 
 #if defined(_WIN32)
 #  define USBDAQ_CALL __cdecl
+/* Callers declare the functions plainly, not as imports: linked against a
+ * DLL's import library they are called through its stubs, and the same
+ * front panel also links with a fake that defines them in the program. */
 #  if defined(USBDAQ_BUILDING_LIBRARY)
 #    define USBDAQ_API __declspec(dllexport)
 #  else
-#    define USBDAQ_API __declspec(dllimport)
+#    define USBDAQ_API
 #  endif
 #else
 #  define USBDAQ_CALL

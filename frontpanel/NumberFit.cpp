@@ -55,14 +55,18 @@ QString fitNumber(const QString &text, qreal room, const std::function<qreal(QSt
         return text;
     const QStringView whole(text);
     const QStringView exponent = whole.sliced(parts.mantissaEnd);
+    const qreal exponentWidth = widthOf(exponent);
+    // The longest mantissa that fits beside the exponent, measured in place;
+    // the text is made once it is found.
+    const auto fits = [&](qsizetype keep) { return widthOf(whole.first(keep)) + exponentWidth <= room; };
     const auto shortened = [&](qsizetype keep) { return whole.first(keep).toString().append(exponent); };
     if (parts.fractionStart >= 0) {
         // Fewer and fewer fraction digits, down to one; then none, without the separator.
         for (qsizetype keep = parts.mantissaEnd - 1; keep > parts.fractionStart; --keep)
-            if (const QString candidate = shortened(keep); widthOf(candidate) <= room)
-                return candidate;
-        if (const QString candidate = shortened(parts.fractionStart - 1); widthOf(candidate) <= room)
-            return candidate;
+            if (fits(keep))
+                return shortened(keep);
+        if (fits(parts.fractionStart - 1))
+            return shortened(parts.fractionStart - 1);
     }
     QString marks;
     while (widthOf(QString(marks + QLatin1Char('#'))) <= room)

@@ -10,7 +10,8 @@
 
 #include <functional>
 
-// `text` as it fits in `room`, measured by `widthOf`. A text that fits, or one
+// `text` as it fits in `room`, measured by `widthOf` (a text as wide as its
+// parts side by side). A text that fits, or one
 // that is not a number ("-", digits, one separator and digits, "E", "-" and
 // digits), comes back unchanged.
 QString fitNumber(const QString &text, qreal room, const std::function<qreal(QStringView)> &widthOf);

@@ -29,20 +29,38 @@ ScanCellDelegate::ScanCellDelegate(QTableView *view) : QStyledItemDelegate(view)
 QRect ScanCellDelegate::textRect(const QStyleOptionViewItem &option) const
 {
     const QStyle *style = styleOf(option);
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
-    return style->subElementRect(QStyle::SE_ItemViewItemText, &option, option.widget).adjusted(margin, 0, -margin, 0);
+    // The style's place for a text beside no icon or check box depends on the
+    // cell's size, not on the text (which the style would lay out to size
+    // it): it is asked once for each size of cell.
+    if (style != placeStyle_ || option.rect.size() != placeSize_ || option.features != placeFeatures_ ||
+        option.direction != placeDirection_) {
+        placeStyle_ = style;
+        placeSize_ = option.rect.size();
+        placeFeatures_ = option.features;
+        placeDirection_ = option.direction;
+        QStyleOptionViewItem place(option);
+        place.text.clear();
+        place.rect.moveTo(0, 0);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+        place_ = style->subElementRect(QStyle::SE_ItemViewItemText, &place, option.widget).adjusted(margin, 0, -margin, 0);
+    }
+    return place_.translated(option.rect.topLeft());
 }
 
-QStyleOptionViewItem ScanCellDelegate::cellOption(const QStyleOptionViewItem &option, const QModelIndex &index) const
+QStyleOptionViewItem ScanCellDelegate::cellOption(const QStyleOptionViewItem &option, const QModelIndex &index,
+                                                  QRect *room) const
 {
     QStyleOptionViewItem cell(option);
     initStyleOption(&cell, index);
     if (!view_->showGrid())
         cell.rect.adjust(0, 0, -1, -1);
+    *room = textRect(cell);
     if (cell.text.isEmpty())
         return cell;
     const bool ascii = glyphs_.prepare(cell.font) && glyphs_.widthOf(cell.text) >= 0;
-    cell.text = fitNumber(cell.text, textRect(cell).width(), [&](QStringView text) {
+    if (ascii && glyphs_.widthOf(cell.text) <= room->width())
+        return cell;
+    cell.text = fitNumber(cell.text, room->width(), [&](QStringView text) {
         return ascii ? glyphs_.widthOf(text) : QFontMetricsF(cell.font).horizontalAdvance(text.toString());
     });
     return cell;
@@ -50,25 +68,26 @@ QStyleOptionViewItem ScanCellDelegate::cellOption(const QStyleOptionViewItem &op
 
 QString ScanCellDelegate::shownText(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    return cellOption(option, index).text;
+    QRect room;
+    return cellOption(option, index, &room).text;
 }
 
 void ScanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    QStyleOptionViewItem cell = cellOption(option, index);
+    QRect room;
+    const QStyleOptionViewItem cell = cellOption(option, index, &room);
     const QStyle *style = styleOf(cell);
     const QStyleOptionViewItem::ViewItemFeatures besidesText =
         QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
-    // The focused cell (one at most) is left to the style, which may draw
-    // its focus over the text.
+    // A cell of plain text: the style paints the item's panel (its
+    // background, selection and hover), then the text goes on it. The
+    // focused cell (one at most) is left to the style, which may draw its
+    // focus over the text.
     if (glyphRuns_ && !cell.text.isEmpty() && glyphs_.widthOf(cell.text) >= 0 && !(cell.features & besidesText) &&
         !(cell.state & QStyle::State_HasFocus) && cell.direction == Qt::LeftToRight &&
         cell.displayAlignment == (Qt::AlignLeft | Qt::AlignVCenter)) {
-        const QString text = cell.text;
-        cell.text.clear();
-        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
-        cell.text = text;
-        drawGlyphRun(painter, cell);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
+        drawGlyphRun(painter, cell, room);
     } else {
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
     }
@@ -83,16 +102,15 @@ void ScanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 // The text where and as the style's item text puts it: one line, centred
 // from top to bottom, in the palette's text colour for the cell's state,
 // cut at the cell's edge.
-void ScanCellDelegate::drawGlyphRun(QPainter *painter, const QStyleOptionViewItem &option) const
+void ScanCellDelegate::drawGlyphRun(QPainter *painter, const QStyleOptionViewItem &option, const QRect &room) const
 {
-    const QRect room = textRect(option);
     const QRect line = QStyle::alignedRect(option.direction, option.displayAlignment,
                                            QSize(room.width(), glyphs_.lineHeight()), room);
-    const bool overflows = glyphs_.widthOf(option.text) > room.width();
-    if (overflows) {
-        painter->save();
-        painter->setClipRect(option.rect, Qt::IntersectClip);
-    }
+    // Clipped to the cell: where the area being repainted is of several
+    // pieces, the painter blends each glyph pixel by pixel, but a clip of one
+    // rectangle lets it blend whole lines of a glyph at once.
+    painter->save();
+    painter->setClipRect(option.rect, Qt::IntersectClip);
     // The colours of an item view's text: its state's group, active only in the active window.
     const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
                                        : (option.state & QStyle::State_Active) ? QPalette::Active
@@ -100,8 +118,7 @@ void ScanCellDelegate::drawGlyphRun(QPainter *painter, const QStyleOptionViewIte
     painter->setPen(QPen(option.palette.brush(group, option.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                                            : QPalette::Text), 0));
     painter->drawGlyphRun(QPointF(line.left(), line.top() + glyphs_.ascent()), glyphs_.run(option.text));
-    if (overflows)
-        painter->restore();
+    painter->restore();
 }
 
 bool ScanCellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,

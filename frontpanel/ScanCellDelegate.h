@@ -31,13 +31,19 @@ public:
     void setTextAsGlyphRuns(bool on) { glyphRuns_ = on; }
 
 private:
-    // `option` for the cell less its grid lines, with its text shortened to fit.
-    QStyleOptionViewItem cellOption(const QStyleOptionViewItem &option, const QModelIndex &index) const;
-    void drawGlyphRun(QPainter *painter, const QStyleOptionViewItem &option) const;
+    // `option` for the cell less its grid lines, with its text shortened to
+    // fit the room the style gives it, which goes to `room`.
+    QStyleOptionViewItem cellOption(const QStyleOptionViewItem &option, const QModelIndex &index, QRect *room) const;
+    void drawGlyphRun(QPainter *painter, const QStyleOptionViewItem &option, const QRect &room) const;
     // Where the style puts a cell's line of text, and its room across.
     QRect textRect(const QStyleOptionViewItem &option) const;
 
     QTableView *view_;
     bool glyphRuns_ = true;
     mutable AsciiGlyphs glyphs_;
+    mutable const QStyle *placeStyle_ = nullptr;
+    mutable QSize placeSize_;
+    mutable QStyleOptionViewItem::ViewItemFeatures placeFeatures_;
+    mutable Qt::LayoutDirection placeDirection_ = Qt::LeftToRight;
+    mutable QRect place_;
 };
