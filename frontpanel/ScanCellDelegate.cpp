@@ -106,11 +106,11 @@ void ScanCellDelegate::drawGlyphRun(QPainter *painter, const QStyleOptionViewIte
 {
     const QRect line = QStyle::alignedRect(option.direction, option.displayAlignment,
                                            QSize(room.width(), glyphs_.lineHeight()), room);
-    // Clipped to the cell: where the area being repainted is of several
-    // pieces, the painter blends each glyph pixel by pixel, but a clip of one
-    // rectangle lets it blend whole lines of a glyph at once.
-    painter->save();
-    painter->setClipRect(option.rect, Qt::IntersectClip);
+    const bool overflows = glyphs_.widthOf(option.text) > room.width();
+    if (overflows) {
+        painter->save();
+        painter->setClipRect(option.rect, Qt::IntersectClip);
+    }
     // The colours of an item view's text: its state's group, active only in the active window.
     const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
                                        : (option.state & QStyle::State_Active) ? QPalette::Active
@@ -118,7 +118,8 @@ void ScanCellDelegate::drawGlyphRun(QPainter *painter, const QStyleOptionViewIte
     painter->setPen(QPen(option.palette.brush(group, option.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                                            : QPalette::Text), 0));
     painter->drawGlyphRun(QPointF(line.left(), line.top() + glyphs_.ascent()), glyphs_.run(option.text));
-    painter->restore();
+    if (overflows)
+        painter->restore();
 }
 
 bool ScanCellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
