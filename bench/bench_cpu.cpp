@@ -130,6 +130,8 @@ Figures measure(const char *pacing, const char *visibility, const char *painting
 
 void Acquiring(benchmark::State &state, const char *pacing, const char *visibility, const char *painting)
 {
+    // The X server settles from the run before.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
     for (auto _ : state) {
         const Figures f = measure(pacing, visibility, painting);
         state.SetIterationTime(measuredSeconds);
@@ -140,8 +142,6 @@ void Acquiring(benchmark::State &state, const char *pacing, const char *visibili
     }
 }
 
-BENCHMARK_CAPTURE(Acquiring, Before, "unpaced", "shown", "glyphruns,cellgrid,labelsize")->UseManualTime()
-    ->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Acquiring, AllOfThem, "paced", "shown", "")->UseManualTime()->Iterations(1)
     ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Acquiring, NoneOfThem, "paced", "shown", "glyphruns,cellgrid,labelsize")->UseManualTime()
@@ -154,6 +154,10 @@ BENCHMARK_CAPTURE(Acquiring, WithoutLabelSize, "paced", "shown", "labelsize")->U
     ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Acquiring, Hidden, "paced", "hidden", "")->UseManualTime()->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// Last: its load would still be on the X server at the start of the next.
+BENCHMARK_CAPTURE(Acquiring, Before, "unpaced", "shown", "glyphruns,cellgrid,labelsize")->UseManualTime()
+    ->Iterations(1)->Unit(benchmark::kSecond);
 
 // Keeps each run's total CPU share, so the two pacings can be compared.
 class CpuReporter : public benchmark::ConsoleReporter {

@@ -26,7 +26,7 @@ def fail(message):
     sys.exit(1)
 
 
-# How much longer than natively things take (Wine under emulation is slow).
+# How much longer than natively things take (under Wine, starting is slower).
 SLOW = 1.0
 
 
@@ -110,7 +110,7 @@ def main():
     args = parser.parse_args()
     run = lambda path, *rest: ([args.emulator] if args.emulator else []) + [path] + list(rest)
     if args.emulator:
-        SLOW = 20.0
+        SLOW = 4.0
     artifacts = args.artifacts
     os.makedirs(artifacts, exist_ok=True)
     shot = lambda name: os.path.join(artifacts, name)
