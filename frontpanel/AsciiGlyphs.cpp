@@ -57,5 +57,5 @@ const QGlyphRun &AsciiGlyphs::run(QStringView text)
 
 int AsciiGlyphs::lineHeight() const
 {
-    return static_cast<int>(raw_.ascent() + raw_.descent());
+    return static_cast<int>(std::ceil(raw_.ascent() + raw_.descent()));
 }

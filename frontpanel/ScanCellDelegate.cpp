@@ -57,9 +57,10 @@ QStyleOptionViewItem ScanCellDelegate::cellOption(const QStyleOptionViewItem &op
     *room = textRect(cell);
     if (cell.text.isEmpty())
         return cell;
-    const bool ascii = glyphs_.prepare(cell.font) && glyphs_.widthOf(cell.text) >= 0;
-    if (ascii && glyphs_.widthOf(cell.text) <= room->width())
+    const qreal width = glyphs_.prepare(cell.font) ? glyphs_.widthOf(cell.text) : -1;
+    if (width >= 0 && width <= room->width())
         return cell;
+    const bool ascii = width >= 0;
     cell.text = fitNumber(cell.text, room->width(), [&](QStringView text) {
         return ascii ? glyphs_.widthOf(text) : QFontMetricsF(cell.font).horizontalAdvance(text.toString());
     });
