@@ -84,11 +84,11 @@ void ScanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     // background, selection and hover), then the text goes on it. The
     // focused cell (one at most) is left to the style, which may draw its
     // focus over the text.
-    if (glyphRuns_ && !cell.text.isEmpty() && glyphs_.widthOf(cell.text) >= 0 && !(cell.features & besidesText) &&
-        !(cell.state & QStyle::State_HasFocus) && cell.direction == Qt::LeftToRight &&
-        cell.displayAlignment == (Qt::AlignLeft | Qt::AlignVCenter)) {
+    const qreal width = cell.text.isEmpty() ? -1 : glyphs_.widthOf(cell.text);
+    if (glyphRuns_ && width >= 0 && !(cell.features & besidesText) && !(cell.state & QStyle::State_HasFocus) &&
+        cell.direction == Qt::LeftToRight && cell.displayAlignment == (Qt::AlignLeft | Qt::AlignVCenter)) {
         style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
-        drawGlyphRun(painter, cell, room);
+        drawGlyphRun(painter, cell, room, width > room.width());
     } else {
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
     }
@@ -103,11 +103,11 @@ void ScanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 // The text where and as the style's item text puts it: one line, centred
 // from top to bottom, in the palette's text colour for the cell's state,
 // cut at the cell's edge.
-void ScanCellDelegate::drawGlyphRun(QPainter *painter, const QStyleOptionViewItem &option, const QRect &room) const
+void ScanCellDelegate::drawGlyphRun(QPainter *painter, const QStyleOptionViewItem &option, const QRect &room,
+                                    bool overflows) const
 {
     const QRect line = QStyle::alignedRect(option.direction, option.displayAlignment,
                                            QSize(room.width(), glyphs_.lineHeight()), room);
-    const bool overflows = glyphs_.widthOf(option.text) > room.width();
     if (overflows) {
         painter->save();
         painter->setClipRect(option.rect, Qt::IntersectClip);

@@ -24,9 +24,6 @@ public:
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
 
-    // The text painted in the cell of `index` laid out by `option`.
-    QString shownText(const QStyleOptionViewItem &option, const QModelIndex &index) const;
-
     // Off, every text is drawn by the style (for comparing the two).
     void setTextAsGlyphRuns(bool on) { glyphRuns_ = on; }
 
@@ -34,7 +31,10 @@ private:
     // `option` for the cell less its grid lines, with its text shortened to
     // fit the room the style gives it, which goes to `room`.
     QStyleOptionViewItem cellOption(const QStyleOptionViewItem &option, const QModelIndex &index, QRect *room) const;
-    void drawGlyphRun(QPainter *painter, const QStyleOptionViewItem &option, const QRect &room) const;
+    // The text painted in the cell of `index` laid out by `option`.
+    QString shownText(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    // `overflows`: the text is wider than `room`, so it is cut at the cell's edge.
+    void drawGlyphRun(QPainter *painter, const QStyleOptionViewItem &option, const QRect &room, bool overflows) const;
     // Where the style puts a cell's line of text, and its room across.
     QRect textRect(const QStyleOptionViewItem &option) const;
 
