@@ -36,22 +36,24 @@ qreal AsciiGlyphs::widthOf(QStringView text) const
 
 const QGlyphRun &AsciiGlyphs::run(QStringView text)
 {
-    indexes_.clear();
-    positions_.clear();
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    indexes.reserve(text.size());
+    positions.reserve(text.size());
     qreal x = 0;
     for (const QChar c : text) {
         const Glyph &glyph = ascii_[c.unicode() < ascii_.size() ? c.unicode() : 0];
         if (glyph.index == 0) {
-            indexes_.clear();
-            positions_.clear();
+            indexes.clear();
+            positions.clear();
             break;
         }
-        indexes_.append(glyph.index);
-        positions_.append(QPointF(x, 0));
+        indexes.append(glyph.index);
+        positions.append(QPointF(x, 0));
         x += glyph.advance;
     }
-    run_.setGlyphIndexes(indexes_);
-    run_.setPositions(positions_);
+    run_.setGlyphIndexes(indexes);
+    run_.setPositions(positions);
     return run_;
 }
 

@@ -40,7 +40,5 @@ private:
     QRawFont raw_;
     std::array<Glyph, 128> ascii_{};
     bool prepared_ = false;
-    QList<quint32> indexes_;
-    QList<QPointF> positions_;
     QGlyphRun run_;
 };
