@@ -55,17 +55,26 @@ QString fitNumber(const QString &text, qreal room, const std::function<qreal(QSt
         return text;
     const QStringView whole(text);
     const QStringView exponent = whole.sliced(parts.mantissaEnd);
+    // Widths add up, so the mantissa is measured once, a character at a
+    // time, as far as it fits beside the exponent; the text is made once
+    // that length is known.
     const qreal exponentWidth = widthOf(exponent);
-    // The longest mantissa that fits beside the exponent, measured in place;
-    // the text is made once it is found.
-    const auto fits = [&](qsizetype keep) { return widthOf(whole.first(keep)) + exponentWidth <= room; };
+    qsizetype fitting = 0;
+    qreal mantissaWidth = 0;
+    while (fitting < parts.mantissaEnd) {
+        mantissaWidth += widthOf(whole.sliced(fitting, 1));
+        if (mantissaWidth + exponentWidth > room)
+            break;
+        ++fitting;
+    }
     const auto shortened = [&](qsizetype keep) { return whole.first(keep).toString().append(exponent); };
+    if (fitting >= parts.mantissaEnd)
+        return text;
     if (parts.fractionStart >= 0) {
-        // Fewer and fewer fraction digits, down to one; then none, without the separator.
-        for (qsizetype keep = parts.mantissaEnd - 1; keep > parts.fractionStart; --keep)
-            if (fits(keep))
-                return shortened(keep);
-        if (fits(parts.fractionStart - 1))
+        // At least one fraction digit; else none, without the separator.
+        if (fitting > parts.fractionStart)
+            return shortened(fitting);
+        if (fitting >= parts.fractionStart - 1)
             return shortened(parts.fractionStart - 1);
     }
     QString marks;

@@ -29,6 +29,9 @@ namespace {
 
 // The scroll area's width that the window definition's right anchors refer to.
 constexpr int kDesignScrollWidth = 907;
+// The scan table's size, its heading row included.
+constexpr int kScanTableColumns = 7;
+constexpr int kScanTableRows = 41;
 
 // True when the two texts have the same length and differ only where both hold a digit.
 bool differsOnlyInDigits(const QString &a, const QString &b)
@@ -62,9 +65,11 @@ void appendLogLine(QPlainTextEdit *log, const QString &line)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent), pollClock_(this)
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent), pollClock_(this), scanCells_(new StringGridModel(kScanTableColumns, kScanTableRows, this))
 {
     setupUi(this);
+    ADCDataSG->setModel(scanCells_);
     // Labels take the size of their caption, whatever the font's metrics.
     for (QLabel *label : findChildren<QLabel *>())
         label->adjustSize();
@@ -117,27 +122,12 @@ void TForm1::connectHandlers()
 
 QString TForm1::cell(int column, int row) const
 {
-    const QTableWidgetItem *item =
-        row == 0 ? ADCDataSG->horizontalHeaderItem(column) : ADCDataSG->item(row - 1, column);
-    return item ? item->text() : QString();
+    return scanCells_->cell(column, row);
 }
 
 bool TForm1::setCell(int column, int row, const QString &text)
 {
-    QTableWidgetItem *item =
-        row == 0 ? ADCDataSG->horizontalHeaderItem(column) : ADCDataSG->item(row - 1, column);
-    if (item) {
-        if (item->text() == text)
-            return false;
-        item->setText(text);
-        return true;
-    }
-    item = new QTableWidgetItem(text);
-    if (row == 0)
-        ADCDataSG->setHorizontalHeaderItem(column, item);
-    else
-        ADCDataSG->setItem(row - 1, column, item);
-    return true;
+    return scanCells_->setCell(column, row, text);
 }
 
 void TForm1::FormCreate(QObject *)
@@ -264,7 +254,7 @@ quint32 TForm1::ReportStatus(quint32 Status, const QString &Text, bool ReportSuc
 
 void TForm1::ADCIdle()
 {
-    const int requested = std::max(0, ADCDataSG->columnCount() - 1);
+    const int requested = std::max(0, scanCells_->columnCount() - 1);
     std::uint32_t scanCount = static_cast<std::uint32_t>(requested);
     std::vector<double> scans(static_cast<std::size_t>(requested) * 16);
     ReportStatus(ADC_ReadData(DeviceSelector, ADCConfig, &scanCount, scans.data(), 3.0),

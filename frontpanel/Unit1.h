@@ -2,6 +2,7 @@
 #pragma once
 
 #include "FrameClock.h"
+#include "StringGridModel.h"
 #include "ui_Unit1.h"
 
 #include <QWidget>
@@ -52,6 +53,7 @@ private:
     void centreOnScreen();
 
     FrameClock pollClock_;
+    StringGridModel *scanCells_;
     bool placed_ = false;
     bool digitsShareOneWidth_ = false;
 };

@@ -70,7 +70,7 @@ private:
 // The part of `painted` in the cell of `row` and `column` is the whole cell.
 void checkRepaintCoversCell(TForm1 &form, const QRegion &painted, int row, int column)
 {
-    const QRect cell = form.ADCDataSG->visualItemRect(form.ADCDataSG->item(row, column));
+    const QRect cell = form.ADCDataSG->visualRect(form.ADCDataSG->model()->index(row, column));
     QCOMPARE(painted.intersected(cell), QRegion(cell));
 }
 
@@ -278,8 +278,8 @@ private Q_SLOTS:
         QCOMPARE(announced.count(), 2);
         QCOMPARE(announced[0][0].toModelIndex(), form.ADCDataSG->model()->index(4, 3));
         QCOMPARE(announced[1][0].toModelIndex(), form.ADCDataSG->model()->index(11, 5));
-        const QRegion cells = QRegion(form.ADCDataSG->visualItemRect(form.ADCDataSG->item(4, 3))) +
-                              form.ADCDataSG->visualItemRect(form.ADCDataSG->item(11, 5));
+        const QRegion cells = QRegion(form.ADCDataSG->visualRect(form.ADCDataSG->model()->index(4, 3))) +
+                              form.ADCDataSG->visualRect(form.ADCDataSG->model()->index(11, 5));
         QCOMPARE(painted - cells, QRegion());
         checkRepaintCoversCell(form, painted, 4, 3);
         checkRepaintCoversCell(form, painted, 11, 5);

@@ -17,7 +17,7 @@ namespace {
 // A cell's whole square in the viewport, its grid lines on the right and bottom included.
 QRect cellRect(const TForm1 &form, int row, int column)
 {
-    const QTableWidget *table = form.ADCDataSG;
+    const QTableView *table = form.ADCDataSG;
     return QRect(table->columnViewportPosition(column), table->rowViewportPosition(row), table->columnWidth(column),
                  table->rowHeight(row));
 }
@@ -104,14 +104,14 @@ private Q_SLOTS:
         form.show();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTableWidget *table = form.ADCDataSG;
+        QTableView *table = form.ADCDataSG;
         table->setColumnWidth(2, columnWidthFor(form, roomFor));
         const QRect cell = cellRect(form, 2, 2);
         const QModelIndex index = table->model()->index(2, 2);
         // The cell plain, selected, and selected as the current cell, which has the focus.
         const auto inEachState = [&] {
             QList<QImage> images;
-            table->setCurrentCell(0, 0);
+            table->setCurrentIndex(table->model()->index(0, 0));
             table->clearSelection();
             images << viewportImage(form).copy(cell);
             table->selectionModel()->select(index, QItemSelectionModel::Select);

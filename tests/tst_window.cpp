@@ -45,8 +45,8 @@ private Q_SLOTS:
     void scanTableHasItsDefinedShape()
     {
         TForm1 form;
-        QCOMPARE(form.ADCDataSG->columnCount(), 7);
-        QCOMPARE(form.ADCDataSG->rowCount() + 1, 41); // the heading row is the table's header
+        QCOMPARE(form.ADCDataSG->model()->columnCount(), 7);
+        QCOMPARE(form.ADCDataSG->model()->rowCount() + 1, 41); // the heading row is the table's header
         QVERIFY(!form.ADCDataSG->horizontalHeader()->isHidden());
         QVERIFY(form.ADCDataSG->verticalHeader()->isHidden());
         QCOMPARE(form.ADCDataSG->horizontalHeader()->defaultSectionSize(), 64);
@@ -162,7 +162,7 @@ private Q_SLOTS:
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.PageControl1->setCurrentWidget(form.findChild<QWidget *>(page));
-        form.ADCDataSG->setCurrentCell(3, 2);
+        form.ADCDataSG->setCurrentIndex(form.ADCDataSG->model()->index(3, 2));
         auto *from = form.findChild<QWidget *>(focused);
         QVERIFY(from);
         from->setFocus(Qt::OtherFocusReason);
@@ -177,8 +177,8 @@ private Q_SLOTS:
         QVERIFY(now);
         QCOMPARE(now->objectName(), next);
         QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("Memo1"));
-        QCOMPARE(form.ADCDataSG->currentRow(), 3);
-        QCOMPARE(form.ADCDataSG->currentColumn(), 2);
+        QCOMPARE(form.ADCDataSG->currentIndex().row(), 3);
+        QCOMPARE(form.ADCDataSG->currentIndex().column(), 2);
     }
 
     void displayOnlyControlsChangeNothingElse()

@@ -1,5 +1,6 @@
 // The scan table's texts that no poll writes: the heading row, the channel
-// numbers in column 0 and the empty rows 17 to 40.
+// numbers in column 0 and the empty rows 17 to 40; and that the view shows
+// every cell as it is.
 #pragma once
 
 #include "Unit1.h"
@@ -17,4 +18,11 @@ inline void checkFixedTexts(const TForm1 &form)
     for (int row = 17; row <= 40; ++row)
         for (int column = 0; column <= 6; ++column)
             QCOMPARE(form.cell(column, row), QString());
+    // The view shows the same grid, its heading row as the header.
+    const QAbstractItemModel *shown = form.ADCDataSG->model();
+    for (int column = 0; column <= 6; ++column) {
+        QCOMPARE(shown->headerData(column, Qt::Horizontal).toString(), form.cell(column, 0));
+        for (int row = 1; row <= 40; ++row)
+            QCOMPARE(shown->index(row - 1, column).data().toString(), form.cell(column, row));
+    }
 }

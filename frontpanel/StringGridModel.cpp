@@ -1,0 +1,58 @@
+#include "StringGridModel.h"
+
+StringGridModel::StringGridModel(int columns, int rows, QObject *parent)
+    : QAbstractTableModel(parent), columns_(columns), rows_(rows),
+      cells_(static_cast<qsizetype>(columns) * rows)
+{
+}
+
+int StringGridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : rows_ - 1;
+}
+
+int StringGridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : columns_;
+}
+
+QVariant StringGridModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    return cell(index.column(), index.row() + 1);
+}
+
+QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return cell(section, 0);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags StringGridModel::flags(const QModelIndex &index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+QString StringGridModel::cell(int column, int row) const
+{
+    if (column < 0 || column >= columns_ || row < 0 || row >= rows_)
+        return {};
+    return cells_[static_cast<qsizetype>(row) * columns_ + column];
+}
+
+bool StringGridModel::setCell(int column, int row, const QString &text)
+{
+    if (column < 0 || column >= columns_ || row < 0 || row >= rows_)
+        return false;
+    QString &cell = cells_[static_cast<qsizetype>(row) * columns_ + column];
+    if (cell == text)
+        return false;
+    cell = text;
+    if (row == 0)
+        emit headerDataChanged(Qt::Horizontal, column, column);
+    else
+        emit dataChanged(index(row - 1, column), index(row - 1, column), {Qt::DisplayRole});
+    return true;
+}

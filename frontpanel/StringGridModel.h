@@ -1,0 +1,33 @@
+// The scan table's texts: a grid of cells whose first row is the fixed
+// heading row, which the view shows as its header. A written text that
+// differs from the cell's is announced for that cell alone (a table view
+// repaints a notice for several cells one pixel beyond them, which is part
+// of the next row); an unchanged text is not, so its cell is not repainted.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+
+class StringGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // `rows` counts the heading row.
+    StringGridModel(int columns, int rows, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // In the grid's own numbering: row 0 is the heading row. Outside the grid: "".
+    QString cell(int column, int row) const;
+    // Writes the cell when its text differs; true when it did.
+    bool setCell(int column, int row, const QString &text);
+
+private:
+    int columns_;
+    int rows_;
+    QList<QString> cells_; // row after row, the heading row first
+};
