@@ -1,9 +1,12 @@
 // Processor time of the whole program while it acquires on the simulated
 // device in a real window: the program's own and the X server's, per second of
-// wall time, and polls per second. In one run: the program as it was before
-// frame pacing and with none of the optimisations; frame-paced with all of
-// them, with none, and without each one in turn; and hidden.
-//   xvfb-run -a -s "-screen 0 1920x1080x24" bench_cpu [seconds]
+// wall time, and polls per second. Frame-paced with all of the optimisations,
+// with none, without each one in turn, and hidden, each measured in every one
+// of several rounds (one variant after another, so that a slow spell of the
+// machine falls on all of them), with the median of each variant as its
+// figure; then once the program as it was before frame pacing and with none
+// of the optimisations.
+//   xvfb-run -a -s "-screen 0 1920x1080x24" bench_cpu [seconds [rounds]]
 #include <benchmark/benchmark.h>
 
 
@@ -18,16 +21,19 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 extern char **environ;
 
 namespace {
 
 double measuredSeconds = 10.0;
+int rounds = 3;
 pid_t xServer = 0;
 
 // User plus system time of a process, in seconds, from /proc/PID/stat.
@@ -128,51 +134,79 @@ Figures measure(const char *pacing, const char *visibility, const char *painting
     return figures;
 }
 
-void Acquiring(benchmark::State &state, const char *pacing, const char *visibility, const char *painting)
+// Every round's figures of each variant, by its name.
+std::map<std::string, std::vector<Figures>> measured;
+
+void Acquiring(benchmark::State &state, const std::string &variant, const char *pacing, const char *visibility,
+               const char *off)
 {
     // The X server settles from the run before.
     std::this_thread::sleep_for(std::chrono::seconds(2));
     for (auto _ : state) {
-        const Figures f = measure(pacing, visibility, painting);
+        const Figures f = measure(pacing, visibility, off);
         state.SetIterationTime(measuredSeconds);
         state.counters["app_cpu_%"] = f.appPercent;
         state.counters["x_cpu_%"] = f.xPercent;
         state.counters["total_cpu_%"] = f.appPercent + f.xPercent;
         state.counters["polls_per_s"] = f.pollsPerSecond;
+        measured[variant].push_back(f);
     }
 }
 
-BENCHMARK_CAPTURE(Acquiring, AllOfThem, "paced", "shown", "")->UseManualTime()->Iterations(1)
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(Acquiring, NoneOfThem, "paced", "shown", "glyphruns,cellgrid,labelsize")->UseManualTime()
-    ->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(Acquiring, WithoutGlyphRuns, "paced", "shown", "glyphruns")->UseManualTime()->Iterations(1)
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(Acquiring, WithoutCellGrid, "paced", "shown", "cellgrid")->UseManualTime()->Iterations(1)
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(Acquiring, WithoutLabelSize, "paced", "shown", "labelsize")->UseManualTime()->Iterations(1)
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(Acquiring, Hidden, "paced", "hidden", "")->UseManualTime()->Iterations(1)
-    ->Unit(benchmark::kSecond);
-
-// Last: its load would still be on the X server at the start of the next.
-BENCHMARK_CAPTURE(Acquiring, Before, "unpaced", "shown", "glyphruns,cellgrid,labelsize")->UseManualTime()
-    ->Iterations(1)->Unit(benchmark::kSecond);
-
-// Keeps each run's total CPU share, so the two pacings can be compared.
-class CpuReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            const auto total = run.counters.find("total_cpu_%");
-            if (total != run.counters.end())
-                totals[run.run_name.function_name] = total->second.value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> totals;
+struct Variant {
+    const char *name, *pacing, *visibility, *off;
 };
+
+// The optimisations of the probe's third argument, each with its variant.
+const Variant paced[] = {
+    {"AllOfThem", "paced", "shown", ""},
+    {"NoneOfThem", "paced", "shown", "glyphruns,cellgrid,labelsize"},
+    {"WithoutGlyphRuns", "paced", "shown", "glyphruns"},
+    {"WithoutCellGrid", "paced", "shown", "cellgrid"},
+    {"WithoutLabelSize", "paced", "shown", "labelsize"},
+    {"Hidden", "paced", "hidden", ""},
+};
+// Last: its load would still be on the X server at the start of the next.
+const Variant before = {"Before", "unpaced", "shown", "glyphruns,cellgrid,labelsize"};
+
+void registerVariant(const Variant &v, int round)
+{
+    const std::string variant = v.name;
+    benchmark::RegisterBenchmark(("Acquiring/" + variant + "/round:" + std::to_string(round)).c_str(),
+                                 [=](benchmark::State &state) { Acquiring(state, variant, v.pacing, v.visibility, v.off); })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+}
+
+Figures median(std::vector<Figures> runs)
+{
+    if (runs.empty())
+        return {};
+    const auto middle = [&](double Figures::*field) {
+        std::vector<double> values;
+        for (const Figures &f : runs)
+            values.push_back(f.*field);
+        std::sort(values.begin(), values.end());
+        const std::size_t n = values.size();
+        return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    };
+    return {middle(&Figures::appPercent), middle(&Figures::xPercent), middle(&Figures::pollsPerSecond)};
+}
+
+double totalOf(const Figures &f)
+{
+    return f.appPercent + f.xPercent;
+}
+
+// The lowest and highest total of a variant's rounds.
+std::pair<double, double> spreadOf(const std::vector<Figures> &runs)
+{
+    std::pair<double, double> spread{1e9, -1e9};
+    for (const Figures &f : runs)
+        spread = {std::min(spread.first, totalOf(f)), std::max(spread.second, totalOf(f))};
+    return spread;
+}
 
 } // namespace
 
@@ -181,25 +215,44 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (argc > 1)
         measuredSeconds = std::atof(argv[1]);
+    if (argc > 2)
+        rounds = std::max(1, std::atoi(argv[2]));
     xServer = findXServer();
     if (xServer == 0) {
         std::fprintf(stderr, "no X server found for DISPLAY: run under xvfb-run -a -s \"-screen 0 1920x1080x24\"\n");
         return 1;
     }
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    CpuReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto &totals = reporter.totals;
-    const double all = totals["Acquiring/AllOfThem"];
+    for (int round = 1; round <= rounds; ++round)
+        for (const Variant &v : paced)
+            registerVariant(v, round);
+    registerVariant(before, 1);
+    benchmark::RunSpecifiedBenchmarks();
+
+    std::map<std::string, Figures> medians;
+    for (const auto &[variant, runs] : measured)
+        medians[variant] = median(runs);
+    const double all = totalOf(medians["AllOfThem"]);
     if (all > 0) {
-        std::printf("program + X server, %% of one core: before %.2f; frame-paced: all optimisations %.2f, "
-                    "none %.2f, hidden %.2f (targets: at most 3 %%, stretch 2.5 %%; hidden at most 1 %%)\n",
-                    totals["Acquiring/Before"], all, totals["Acquiring/NoneOfThem"], totals["Acquiring/Hidden"]);
+        std::printf("\nprogram + X server, %% of one core, median of %d rounds (lowest to highest):\n", rounds);
+        for (const Variant &v : paced) {
+            if (measured[v.name].empty()) // left out by --benchmark_filter
+                continue;
+            const Figures &f = medians[v.name];
+            const auto [low, high] = spreadOf(measured[v.name]);
+            std::printf("  %-17s %5.2f (%5.2f to %5.2f): program %5.2f, X server %5.2f; %5.1f polls/s\n", v.name,
+                        totalOf(f), low, high, f.appPercent, f.xPercent, f.pollsPerSecond);
+        }
+        const Figures &b = medians[before.name];
+        if (!measured[before.name].empty())
+            std::printf("  %-17s %5.2f: program %5.2f, X server %5.2f; %5.1f polls/s\n", before.name, totalOf(b),
+                        b.appPercent, b.xPercent, b.pollsPerSecond);
+        std::printf("targets: all optimisations at most 3 %% (stretch 2.5 %%); hidden at most 1 %%\n");
         for (const char *name : {"GlyphRuns", "CellGrid", "LabelSize"})
-            std::printf("  %-10s saves %5.2f %% of one core (without it: %.2f)\n", name,
-                        totals[std::string("Acquiring/Without") + name] - all,
-                        totals[std::string("Acquiring/Without") + name]);
-        std::printf("frame-paced uses %.1f times less than before\n", totals["Acquiring/Before"] / all);
+            if (const std::string without = std::string("Without") + name; !measured[without].empty())
+                std::printf("  %-10s saves %5.2f %% of one core\n", name, totalOf(medians[without]) - all);
+        if (!measured[before.name].empty())
+            std::printf("frame-paced uses %.1f times less than before\n", totalOf(b) / all);
     }
     benchmark::Shutdown();
 }
