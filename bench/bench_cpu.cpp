@@ -1,7 +1,9 @@
 // Processor time of the whole program while it acquires on the simulated
 // device in a real window: the program's own and the X server's, per second of
 // wall time, and polls per second. Frame-paced with all of the optimisations,
-// with none, without each one in turn, and hidden, each measured in every one
+// with none, without each one in turn, hidden, and with all of them but the
+// window's contents sent over the X connection rather than through shared
+// memory (Qt's choice, which the program leaves to it), each measured in every one
 // of several rounds (one variant after another, so that a slow spell of the
 // machine falls on all of them), with the median of each variant as its
 // figure; then once the program as it was before frame pacing and with none
@@ -91,8 +93,11 @@ std::string readLine(FILE *from)
     return line;
 }
 
-// Runs the probe in one mode and measures it for `measuredSeconds`.
-Figures measure(const char *pacing, const char *visibility, const char *painting)
+// Runs the probe in one mode and measures it for `measuredSeconds`. With
+// `overSocket`, Qt is told to send the window's contents over the X
+// connection instead of through shared memory: the program itself never
+// chooses, this measures what the choice costs on the machine at hand.
+Figures measure(const char *pacing, const char *visibility, const char *painting, bool overSocket)
 {
     int toProbe[2], fromProbe[2];
     if (pipe(toProbe) != 0 || pipe(fromProbe) != 0)
@@ -106,7 +111,17 @@ Figures measure(const char *pacing, const char *visibility, const char *painting
     char *argv[] = {const_cast<char *>(CPU_PROBE), const_cast<char *>(pacing), const_cast<char *>(visibility),
                     const_cast<char *>(painting), nullptr};
     pid_t probe = 0;
-    if (posix_spawn(&probe, CPU_PROBE, &actions, nullptr, argv, environ) != 0)
+    std::vector<char *> environment(environ, environ + [] {
+        std::size_t n = 0;
+        while (environ[n])
+            ++n;
+        return n;
+    }());
+    static char noSharedMemory[] = "QT_XCB_NO_MITSHM=1";
+    if (overSocket)
+        environment.push_back(noSharedMemory);
+    environment.push_back(nullptr);
+    if (posix_spawn(&probe, CPU_PROBE, &actions, nullptr, argv, environment.data()) != 0)
         std::abort();
     posix_spawn_file_actions_destroy(&actions);
     close(toProbe[0]);
@@ -138,12 +153,12 @@ Figures measure(const char *pacing, const char *visibility, const char *painting
 std::map<std::string, std::vector<Figures>> measured;
 
 void Acquiring(benchmark::State &state, const std::string &variant, const char *pacing, const char *visibility,
-               const char *off)
+               const char *off, bool overSocket)
 {
     // The X server settles from the run before.
     std::this_thread::sleep_for(std::chrono::seconds(2));
     for (auto _ : state) {
-        const Figures f = measure(pacing, visibility, off);
+        const Figures f = measure(pacing, visibility, off, overSocket);
         state.SetIterationTime(measuredSeconds);
         state.counters["app_cpu_%"] = f.appPercent;
         state.counters["x_cpu_%"] = f.xPercent;
@@ -155,6 +170,7 @@ void Acquiring(benchmark::State &state, const std::string &variant, const char *
 
 struct Variant {
     const char *name, *pacing, *visibility, *off;
+    bool overSocket = false;
 };
 
 // The optimisations of the probe's third argument, each with its variant.
@@ -165,6 +181,8 @@ const Variant paced[] = {
     {"WithoutCellGrid", "paced", "shown", "cellgrid"},
     {"WithoutLabelSize", "paced", "shown", "labelsize"},
     {"Hidden", "paced", "hidden", ""},
+    // Not an optimisation of the program's: what the X transport costs here.
+    {"AllOverTheSocket", "paced", "shown", "", true},
 };
 // Last: its load would still be on the X server at the start of the next.
 const Variant before = {"Before", "unpaced", "shown", "glyphruns,cellgrid,labelsize"};
@@ -173,7 +191,9 @@ void registerVariant(const Variant &v, int round)
 {
     const std::string variant = v.name;
     benchmark::RegisterBenchmark(("Acquiring/" + variant + "/round:" + std::to_string(round)).c_str(),
-                                 [=](benchmark::State &state) { Acquiring(state, variant, v.pacing, v.visibility, v.off); })
+                                 [=](benchmark::State &state) {
+                                     Acquiring(state, variant, v.pacing, v.visibility, v.off, v.overSocket);
+                                 })
         ->UseManualTime()
         ->Iterations(1)
         ->Unit(benchmark::kSecond);
@@ -251,6 +271,9 @@ int main(int argc, char **argv)
         for (const char *name : {"GlyphRuns", "CellGrid", "LabelSize"})
             if (const std::string without = std::string("Without") + name; !measured[without].empty())
                 std::printf("  %-10s saves %5.2f %% of one core\n", name, totalOf(medians[without]) - all);
+        if (!measured["AllOverTheSocket"].empty())
+            std::printf("  contents through shared memory, not over the socket: %+5.2f %% of one core\n",
+                        all - totalOf(medians["AllOverTheSocket"]));
         if (!measured[before.name].empty())
             std::printf("frame-paced uses %.1f times less than before\n", totalOf(b) / all);
     }
