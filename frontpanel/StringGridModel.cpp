@@ -35,18 +35,25 @@ Qt::ItemFlags StringGridModel::flags(const QModelIndex &index) const
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-QString StringGridModel::cell(int column, int row) const
+qsizetype StringGridModel::slotOf(int column, int row) const
 {
     if (column < 0 || column >= columns_ || row < 0 || row >= rows_)
-        return {};
-    return cells_[static_cast<qsizetype>(row) * columns_ + column];
+        return -1;
+    return static_cast<qsizetype>(row) * columns_ + column;
+}
+
+QString StringGridModel::cell(int column, int row) const
+{
+    const qsizetype slot = slotOf(column, row);
+    return slot < 0 ? QString() : cells_[slot];
 }
 
 bool StringGridModel::setCell(int column, int row, const QString &text)
 {
-    if (column < 0 || column >= columns_ || row < 0 || row >= rows_)
+    const qsizetype slot = slotOf(column, row);
+    if (slot < 0)
         return false;
-    QString &cell = cells_[static_cast<qsizetype>(row) * columns_ + column];
+    QString &cell = cells_[slot];
     if (cell == text)
         return false;
     cell = text;

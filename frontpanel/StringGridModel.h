@@ -27,6 +27,9 @@ public:
     bool setCell(int column, int row, const QString &text);
 
 private:
+    // Where a cell's text is kept; -1 outside the grid.
+    qsizetype slotOf(int column, int row) const;
+
     int columns_;
     int rows_;
     QList<QString> cells_; // row after row, the heading row first

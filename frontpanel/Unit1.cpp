@@ -7,6 +7,7 @@
 #include "PanelErrors.h"
 #include "RightAnchors.h"
 #include "ScanCellDelegate.h"
+#include "StringGridModel.h"
 #include "TextToFloat.h"
 #include "USBDAQ.h"
 

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "FrameClock.h"
-#include "StringGridModel.h"
 #include "ui_Unit1.h"
 
 #include <QWidget>
 
 #include <cstdint>
+
+class StringGridModel;
 
 // Configuration block that START fills and every read passes back; it stays
 // at one address for the life of the process.
