@@ -3,7 +3,9 @@
 // wall time, and polls per second. Frame-paced with all of the optimisations,
 // with none, without each one in turn, hidden, and with all of them but the
 // window's contents sent over the X connection rather than through shared
-// memory (Qt's choice, which the program leaves to it), each measured in every one
+// memory (Qt's choice, which the program leaves to it), and a bare window
+// repainting one label a frame, both ways (the yardstick: what any Qt window
+// paced the same way costs on this machine), each measured in every one
 // of several rounds (one variant after another, so that a slow spell of the
 // machine falls on all of them), with the median of each variant as its
 // figure; then once the program as it was before frame pacing and with none
@@ -97,7 +99,8 @@ std::string readLine(FILE *from)
 // `overSocket`, Qt is told to send the window's contents over the X
 // connection instead of through shared memory: the program itself never
 // chooses, this measures what the choice costs on the machine at hand.
-Figures measure(const char *pacing, const char *visibility, const char *painting, bool overSocket)
+Figures measure(const char *probePath, const char *pacing, const char *visibility, const char *painting,
+                bool overSocket)
 {
     int toProbe[2], fromProbe[2];
     if (pipe(toProbe) != 0 || pipe(fromProbe) != 0)
@@ -108,7 +111,7 @@ Figures measure(const char *pacing, const char *visibility, const char *painting
     posix_spawn_file_actions_adddup2(&actions, fromProbe[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, toProbe[1]);
     posix_spawn_file_actions_addclose(&actions, fromProbe[0]);
-    char *argv[] = {const_cast<char *>(CPU_PROBE), const_cast<char *>(pacing), const_cast<char *>(visibility),
+    char *argv[] = {const_cast<char *>(probePath), const_cast<char *>(pacing), const_cast<char *>(visibility),
                     const_cast<char *>(painting), nullptr};
     pid_t probe = 0;
     std::vector<char *> environment(environ, environ + [] {
@@ -121,7 +124,7 @@ Figures measure(const char *pacing, const char *visibility, const char *painting
     if (overSocket)
         environment.push_back(noSharedMemory);
     environment.push_back(nullptr);
-    if (posix_spawn(&probe, CPU_PROBE, &actions, nullptr, argv, environment.data()) != 0)
+    if (posix_spawn(&probe, probePath, &actions, nullptr, argv, environment.data()) != 0)
         std::abort();
     posix_spawn_file_actions_destroy(&actions);
     close(toProbe[0]);
@@ -152,13 +155,13 @@ Figures measure(const char *pacing, const char *visibility, const char *painting
 // Every round's figures of each variant, by its name.
 std::map<std::string, std::vector<Figures>> measured;
 
-void Acquiring(benchmark::State &state, const std::string &variant, const char *pacing, const char *visibility,
-               const char *off, bool overSocket)
+void Acquiring(benchmark::State &state, const std::string &variant, const char *probePath, const char *pacing,
+               const char *visibility, const char *off, bool overSocket)
 {
     // The X server settles from the run before.
     std::this_thread::sleep_for(std::chrono::seconds(2));
     for (auto _ : state) {
-        const Figures f = measure(pacing, visibility, off, overSocket);
+        const Figures f = measure(probePath, pacing, visibility, off, overSocket);
         state.SetIterationTime(measuredSeconds);
         state.counters["app_cpu_%"] = f.appPercent;
         state.counters["x_cpu_%"] = f.xPercent;
@@ -171,6 +174,7 @@ void Acquiring(benchmark::State &state, const std::string &variant, const char *
 struct Variant {
     const char *name, *pacing, *visibility, *off;
     bool overSocket = false;
+    const char *probe = CPU_PROBE;
 };
 
 // The optimisations of the probe's third argument, each with its variant.
@@ -183,6 +187,9 @@ const Variant paced[] = {
     {"Hidden", "paced", "hidden", ""},
     // Not an optimisation of the program's: what the X transport costs here.
     {"AllOverTheSocket", "paced", "shown", "", true},
+    // Not the program: the yardstick, with Qt's transport and over the socket.
+    {"BareWindow", "", "", "", false, FLOOR_PROBE},
+    {"BareOverTheSocket", "", "", "", true, FLOOR_PROBE},
 };
 // Last: its load would still be on the X server at the start of the next.
 const Variant before = {"Before", "unpaced", "shown", "glyphruns,cellgrid,labelsize"};
@@ -192,7 +199,7 @@ void registerVariant(const Variant &v, int round)
     const std::string variant = v.name;
     benchmark::RegisterBenchmark(("Acquiring/" + variant + "/round:" + std::to_string(round)).c_str(),
                                  [=](benchmark::State &state) {
-                                     Acquiring(state, variant, v.pacing, v.visibility, v.off, v.overSocket);
+                                     Acquiring(state, variant, v.probe, v.pacing, v.visibility, v.off, v.overSocket);
                                  })
         ->UseManualTime()
         ->Iterations(1)
@@ -274,6 +281,13 @@ int main(int argc, char **argv)
         if (!measured["AllOverTheSocket"].empty())
             std::printf("  contents through shared memory, not over the socket: %+5.2f %% of one core\n",
                         all - totalOf(medians["AllOverTheSocket"]));
+        const auto aboveBare = [&](const char *program, const char *bare, const char *how) {
+            if (!measured[program].empty() && !measured[bare].empty())
+                std::printf("  the program's window beyond a bare one, %s: %5.2f %% of one core\n", how,
+                            totalOf(medians[program]) - totalOf(medians[bare]));
+        };
+        aboveBare("AllOfThem", "BareWindow", "Qt's transport");
+        aboveBare("AllOverTheSocket", "BareOverTheSocket", "over the socket");
         if (!measured[before.name].empty())
             std::printf("frame-paced uses %.1f times less than before\n", totalOf(b) / all);
     }
