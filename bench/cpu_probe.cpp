@@ -10,16 +10,13 @@
 // Prints "ready" once acquiring has settled; at a line on standard input
 // prints the polls made since "ready" and closes the window.
 #include "PanelApplication.h"
+#include "ProbeProtocol.h"
 #include "ScanCellDelegate.h"
 #include "Unit1.h"
 
-#include <QSocketNotifier>
 #include <QStringList>
 #include <QTimer>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstring>
 
 int main(int argc, char *argv[])
@@ -45,23 +42,13 @@ int main(int argc, char *argv[])
     }
     Form1.show();
 
-    std::uint32_t pollsAtReady = 0;
     QTimer::singleShot(300, &Form1, [&] { Form1.resize(1500, 700); });
     QTimer::singleShot(800, &Form1, [&] {
         Form1.BitBtn1->click();
         if (hidden)
             Form1.hide();
     });
-    QTimer::singleShot(1800, &Form1, [&] {
-        pollsAtReady = PollCount;
-        std::printf("ready\n");
-        std::fflush(stdout);
-    });
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, &Form1, [&] {
-        input.setEnabled(false);
-        std::printf("%u\n", PollCount - pollsAtReady);
-        std::fflush(stdout);
+    ProbeProtocol protocol([] { return PollCount; }, [&] {
         Form1.close();
         // A hidden window's close does not end the program by itself.
         QCoreApplication::quit();

@@ -3,20 +3,15 @@
 // clock. What it costs is what any Qt window repainting once a frame costs on
 // the machine at hand (timer wake-ups, the paint cycle, the X transport), so
 // the program's figures can be read as that plus what its window draws.
-// Same protocol as cpu_probe: "ready" once settled; at a line on standard
-// input, the frames since "ready", and the window closes.
+// It speaks to the benchmark as cpu_probe does, with its frames as polls.
 #include "FrameClock.h"
+#include "ProbeProtocol.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QSocketNotifier>
-#include <QTimer>
 #include <QWidget>
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -32,18 +27,6 @@ int main(int argc, char *argv[])
     window.show();
     clock.start();
 
-    std::uint32_t framesAtReady = 0;
-    QTimer::singleShot(1800, &window, [&] {
-        framesAtReady = frames;
-        std::printf("ready\n");
-        std::fflush(stdout);
-    });
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, &window, [&] {
-        input.setEnabled(false);
-        std::printf("%u\n", frames - framesAtReady);
-        std::fflush(stdout);
-        QCoreApplication::quit();
-    });
+    ProbeProtocol protocol([&] { return frames; }, [] { QCoreApplication::quit(); });
     return application.exec();
 }
