@@ -177,7 +177,8 @@ struct Variant {
     const char *probe = CPU_PROBE;
 };
 
-// The optimisations of the probe's third argument, each with its variant.
+// The rows measured in every round: the program with the optimisations of the
+// probe's third argument switched off in turn, and the references after it.
 const Variant paced[] = {
     {"AllOfThem", "paced", "shown", ""},
     {"NoneOfThem", "paced", "shown", "glyphruns,cellgrid,labelsize"},
