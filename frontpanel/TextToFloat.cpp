@@ -1,8 +1,9 @@
 #include "TextToFloat.h"
 
+#include "DecimalToExtended.h"
 #include "PanelErrors.h"
 
-#include <charconv>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -16,57 +17,55 @@ bool isDigit(QChar c)
 
 std::optional<long double> parseFloat(const QString &text, const QString &decimalSeparator)
 {
-    // Rewrites the accepted text in the "C" locale's form for from_chars.
-    std::string number;
+    // The number is read as its digits, without the separator, and the power
+    // of ten they are scaled by.
+    std::string digits;
+    long long exponent = 0;
+    bool negative = false;
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && text[i] == QLatin1Char(' '))
         ++i;
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-        if (text[i] == QLatin1Char('-'))
-            number += '-';
+        negative = text[i] == QLatin1Char('-');
         ++i;
     }
-    int digits = 0;
     bool separatorSeen = false;
     while (i < n) {
         if (isDigit(text[i])) {
-            number += static_cast<char>(text[i].unicode());
-            ++digits;
+            digits += static_cast<char>(text[i].unicode());
+            exponent -= separatorSeen;
             ++i;
         } else if (!separatorSeen && !decimalSeparator.isEmpty() && QStringView(text).mid(i).startsWith(decimalSeparator)) {
-            number += '.';
             separatorSeen = true;
             i += decimalSeparator.size();
         } else {
             break;
         }
     }
-    if (digits == 0)
+    if (digits.empty())
         return std::nullopt;
     if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
-        number += 'e';
         ++i;
+        bool exponentNegative = false;
         if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-            number += static_cast<char>(text[i++].unicode());
+            exponentNegative = text[i++] == QLatin1Char('-');
+        // Past a billion the exponent's value no longer matters: it is held there.
+        long long written = 0;
         int exponentDigits = 0;
         while (i < n && isDigit(text[i])) {
-            number += static_cast<char>(text[i++].unicode());
+            written = std::min(written * 10 + (text[i++].unicode() - '0'), 1000000000LL);
             ++exponentDigits;
         }
         if (exponentDigits == 0)
             return std::nullopt;
+        exponent += exponentNegative ? -written : written;
     }
     while (i < n && text[i] == QLatin1Char(' '))
         ++i;
     if (i != n)
         return std::nullopt;
-
-    long double value = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec != std::errc() || result.ptr != number.data() + number.size())
-        return std::nullopt;
-    return value;
+    return decimalToExtended(negative, digits, exponent);
 }
 
 long double textToFloat(const QString &text, const QString &decimalSeparator)

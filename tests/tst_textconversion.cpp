@@ -28,6 +28,8 @@ private Q_SLOTS:
         QTest::newRow("plus sign") << "+1" << point << 262u;
         QTest::newRow("exponent") << "1.8E2" << point << 47185u;
         QTest::newRow("small exponent") << "1e-400" << point << 0u;
+        QTest::newRow("large exponent, small digits") << "0.000000000000000000001e22" << point << 2621u;
+        QTest::newRow("more digits than a double holds") << "0.007629510948348211" << point << 2u;
         QTest::newRow("no whole part") << ".5" << point << 131u;
         QTest::newRow("no fraction") << "5." << point << 1310u;
         QTest::newRow("negative fraction truncates toward zero") << "-0.5" << point << 4294967165u;
@@ -54,6 +56,8 @@ private Q_SLOTS:
         QTest::newRow("1.5 with a comma") << "1.5" << ",";
         QTest::newRow("1,2,3 with a comma") << "1,2,3" << ",";
         QTest::newRow("too large for extended") << "1e5000" << ".";
+        QTest::newRow("too small for extended") << "1e-5000" << ".";
+        QTest::newRow("exponent past any integer type") << "1e99999999999999999999" << ".";
         QTest::newRow("tab") << "\t1" << ".";
     }
 
