@@ -1,18 +1,18 @@
-// How the CPU benchmark talks to its probe programs: the probe prints
+// How the CPU benchmarks talk to their probe programs: the probe prints
 // "ready" once it has settled, 1.8 s after start; at a line on standard
 // input it prints how many polls it has made since "ready" and then ends as
-// `finish` says.
+// `finish` says. Standard input is read on a thread of its own, as Windows
+// has no notifier for it.
 #pragma once
 
+#include <QMetaObject>
 #include <QObject>
-#include <QSocketNotifier>
 #include <QTimer>
-
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <thread>
 #include <utility>
 
 class ProbeProtocol : public QObject {
@@ -25,17 +25,20 @@ public:
             std::printf("ready\n");
             std::fflush(stdout);
         });
-        connect(&input_, &QSocketNotifier::activated, this, [this] {
-            input_.setEnabled(false);
-            std::printf("%u\n", polls_() - pollsAtReady_);
-            std::fflush(stdout);
-            finish_();
-        });
+        std::thread([this] {
+            char line[16];
+            if (!std::fgets(line, sizeof line, stdin))
+                return;
+            QMetaObject::invokeMethod(this, [this] {
+                std::printf("%u\n", polls_() - pollsAtReady_);
+                std::fflush(stdout);
+                finish_();
+            }, Qt::QueuedConnection);
+        }).detach();
     }
 
 private:
     std::function<std::uint32_t()> polls_;
     std::function<void()> finish_;
     std::uint32_t pollsAtReady_ = 0;
-    QSocketNotifier input_{STDIN_FILENO, QSocketNotifier::Read};
 };

@@ -2,7 +2,7 @@
 // widened until START shows, START clicked, then left acquiring.
 //   cpu_probe paced|unpaced shown|hidden [OFF,OFF…]
 // "unpaced" polls back to back as a plain idle loop would; "hidden" hides the
-// window after START. The third argument lists the optimisations switched
+// window after START, "minimised" minimises it. The third argument lists the optimisations switched
 // off, each as the program would be without it:
 //   glyphruns   cell texts drawn by the style, not as glyph runs
 //   cellgrid    grid lines stroked by the view, not filled by the cells
@@ -23,6 +23,7 @@ int main(int argc, char *argv[])
 {
     const bool unpaced = argc > 1 && std::strcmp(argv[1], "unpaced") == 0;
     const bool hidden = argc > 2 && std::strcmp(argv[2], "hidden") == 0;
+    const bool minimised = argc > 2 && std::strcmp(argv[2], "minimised") == 0;
     const QStringList off = QString::fromLatin1(argc > 3 ? argv[3] : "").split(QLatin1Char(','));
     PanelApplication application(argc, argv);
     TForm1 Form1;
@@ -47,6 +48,8 @@ int main(int argc, char *argv[])
         Form1.BitBtn1->click();
         if (hidden)
             Form1.hide();
+        if (minimised)
+            Form1.showMinimized();
     });
     ProbeProtocol protocol([] { return PollCount; }, [&] {
         Form1.close();

@@ -1,6 +1,7 @@
 #include "PanelApplication.h"
 
 #include <QFileInfo>
+#include <QFont>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -31,7 +32,16 @@ QStringList &waiting()
 
 } // namespace
 
-PanelApplication::PanelApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+PanelApplication::PanelApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+#ifdef Q_OS_WIN
+    // The window's "MS Sans Serif" is a bitmap font on Windows, which Qt does
+    // not draw: its TrueType successor stands in, or Tahoma where that is
+    // missing (as under Wine), rather than whatever face Qt would fall back on.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")});
+#endif
+}
 
 bool PanelApplication::notify(QObject *receiver, QEvent *event)
 {

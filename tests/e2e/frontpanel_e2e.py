@@ -116,6 +116,9 @@ def main():
     shot = lambda name: os.path.join(artifacts, name)
     wide_w, wide_h = 1500, 700
     env = dict(os.environ, QT_QPA_PLATFORM=args.platform)
+    if args.emulator:
+        # Wine hands a Windows program no QT_ variable; it hands on WINEQT_ ones as QT_.
+        env["WINEQT_QPA_PLATFORM"] = args.platform
     positions = {}
     quiet = dict(env, WINEDEBUG="-all") if args.emulator else env
     for line in subprocess.run(run(args.helper, str(wide_w), str(wide_h)), check=True, capture_output=True,
