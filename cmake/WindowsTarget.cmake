@@ -1,8 +1,13 @@
-# Reads the line of windows-targets.txt for PANEL_WINDOWS_TARGET (i686 when
-# unset) into PANEL_WINDOWS_TRIPLE, PANEL_WINDOWS_COMPILER_RUNTIME,
-# PANEL_WINDOWS_WINE and PANEL_WINDOWS_ZIP.
+# Reads the line of windows-targets.txt for PANEL_WINDOWS_TARGET into
+# PANEL_WINDOWS_TRIPLE, PANEL_WINDOWS_COMPILER_RUNTIME, PANEL_WINDOWS_WINE and
+# PANEL_WINDOWS_ZIP. Unset, as in a build on Windows itself, the target is
+# the compiler's: x86_64 for 64-bit pointers, i686 otherwise.
 if(NOT PANEL_WINDOWS_TARGET)
-    set(PANEL_WINDOWS_TARGET i686)
+    if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+        set(PANEL_WINDOWS_TARGET x86_64)
+    else()
+        set(PANEL_WINDOWS_TARGET i686)
+    endif()
 endif()
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/windows-targets.txt windowsTargetLines REGEX "^${PANEL_WINDOWS_TARGET}[ \t]")
 if(NOT windowsTargetLines)
