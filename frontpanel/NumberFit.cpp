@@ -77,8 +77,15 @@ QString fitNumber(const QString &text, qreal room, const std::function<qreal(QSt
         if (fitting >= parts.fractionStart - 1)
             return shortened(parts.fractionStart - 1);
     }
+    // A mark the measurer gives no width (a font without "#") would fit
+    // without end: one marks the cell. Otherwise as many as fit, and never
+    // more than the room holds, whatever the measurer adds up to.
+    const qreal markWidth = widthOf(u"#");
+    if (markWidth <= 0)
+        return QStringLiteral("#");
     QString marks;
-    while (widthOf(QString(marks + QLatin1Char('#'))) <= room)
+    const qreal most = room / markWidth;
+    while (marks.size() < most && widthOf(QString(marks + QLatin1Char('#'))) <= room)
         marks += QLatin1Char('#');
     return marks;
 }

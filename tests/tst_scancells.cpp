@@ -48,29 +48,33 @@ class ScanCellsTest : public QObject {
 private Q_SLOTS:
     void init() { fake::reset(); }
 
-    // The rules, with every character as wide as the next: a room of
-    // `room` characters.
+    // The rules, with every character as wide as the next and "#" as wide as
+    // `mark` of them: a room of `room` characters.
     void fit_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("room");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("fits") << "1.25" << 8 << "1.25";
-        QTest::newRow("fits exactly") << "0.3333" << 6 << "0.3333";
-        QTest::newRow("long fraction") << "0.333333333333333" << 8 << "0.333333";
-        QTest::newRow("exponent, long mantissa") << "5.275445E-5" << 9 << "5.2754E-5";
-        QTest::newRow("negative exponent, sign kept") << "-1.52587890625E-5" << 9 << "-1.525E-5";
-        QTest::newRow("separator goes with the last digit") << "12345.678" << 6 << "12345";
-        QTest::newRow("exponent's mantissa to one digit") << "2.5E15" << 5 << "2E15";
-        QTest::newRow("large exponent") << "1.79769313486232E308" << 7 << "1.7E308";
-        QTest::newRow("integer part too wide") << "123456789012345" << 8 << "########";
-        QTest::newRow("negative integer too wide") << "-12345678" << 8 << "########";
-        QTest::newRow("exponent too wide") << "1.5E-300" << 5 << "#####";
-        QTest::newRow("narrowed to one mark") << "25" << 1 << "#";
-        QTest::newRow("narrowed to nothing") << "25" << 0 << "";
-        QTest::newRow("comma separator") << "0,123456" << 4 << "0,12";
-        QTest::newRow("not a number") << "channel 15" << 4 << "channel 15";
-        QTest::newRow("empty") << "" << 0 << "";
+        QTest::addColumn<qreal>("mark");
+        QTest::newRow("fits") << "1.25" << 8 << "1.25" << 1.0;
+        QTest::newRow("fits exactly") << "0.3333" << 6 << "0.3333" << 1.0;
+        QTest::newRow("long fraction") << "0.333333333333333" << 8 << "0.333333" << 1.0;
+        QTest::newRow("exponent, long mantissa") << "5.275445E-5" << 9 << "5.2754E-5" << 1.0;
+        QTest::newRow("negative exponent, sign kept") << "-1.52587890625E-5" << 9 << "-1.525E-5" << 1.0;
+        QTest::newRow("separator goes with the last digit") << "12345.678" << 6 << "12345" << 1.0;
+        QTest::newRow("exponent's mantissa to one digit") << "2.5E15" << 5 << "2E15" << 1.0;
+        QTest::newRow("large exponent") << "1.79769313486232E308" << 7 << "1.7E308" << 1.0;
+        QTest::newRow("integer part too wide") << "123456789012345" << 8 << "########" << 1.0;
+        QTest::newRow("negative integer too wide") << "-12345678" << 8 << "########" << 1.0;
+        QTest::newRow("exponent too wide") << "1.5E-300" << 5 << "#####" << 1.0;
+        QTest::newRow("narrowed to one mark") << "25" << 1 << "#" << 1.0;
+        QTest::newRow("narrowed to nothing") << "25" << 0 << "" << 1.0;
+        QTest::newRow("comma separator") << "0,123456" << 4 << "0,12" << 1.0;
+        QTest::newRow("not a number") << "channel 15" << 4 << "channel 15" << 1.0;
+        QTest::newRow("empty") << "" << 0 << "" << 1.0;
+        QTest::newRow("mark of no width") << "123456789" << 4 << "#" << 0.0;
+        QTest::newRow("mark of negative width") << "123456789" << 4 << "#" << -1.0;
+        QTest::newRow("mark wider than the room") << "123456789" << 4 << "" << 5.0;
     }
 
     void fit()
@@ -78,7 +82,9 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, room);
         QFETCH(QString, shown);
-        QCOMPARE(fitNumber(text, room, [](QStringView s) { return qreal(s.size()); }), shown);
+        QFETCH(qreal, mark);
+        QCOMPARE(fitNumber(text, room, [&](QStringView s) { return s.size() - s.count(u'#') + s.count(u'#') * mark; }),
+                 shown);
     }
 
     // In a cell as wide as `roomFor`: what the cell shows and its tooltip,
