@@ -114,9 +114,10 @@ std::optional<long double> decimalToExtended(bool negative, std::string_view dig
         beyondKept = true; // the digits cut off end in a non-zero one
     }
 
-    // The value lies in [10^(n - 1 + exponent), 10^(n + exponent)); the
-    // extended range is about 3.36E-4932 to 1.19E4932.
-    const long long n = static_cast<long long>(digits.size()) + beyondKept;
+    // The value lies in [10^(n - 1 + exponent), 10^(n + exponent)) (the
+    // digits cut off moved the exponent, not the magnitude); the extended
+    // range is about 3.36E-4932 to 1.19E4932.
+    const long long n = static_cast<long long>(digits.size());
     if (n - 1 + exponent >= 4933 || n + exponent <= -4932)
         return std::nullopt;
 

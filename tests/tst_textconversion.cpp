@@ -45,6 +45,27 @@ private Q_SLOTS:
         QCOMPARE(dacCounts(textToFloat(text, separator)), counts);
     }
 
+    // Values at the ends of the extended range, against the compiler's own
+    // reading of the same digits.
+    void values_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<long double>("value");
+        QTest::newRow("largest") << "1.18973149535723176502e4932" << 1.18973149535723176502e4932L;
+        QTest::newRow("smallest normal") << "3.36210314311209350626e-4932" << 3.36210314311209350626e-4932L;
+        QTest::newRow("near the largest, with more digits than are kept")
+            << QStringLiteral("1") + QString(12000, QLatin1Char('0')) + QStringLiteral("1e-7069") << 1e4932L;
+    }
+
+    void values()
+    {
+        QFETCH(QString, text);
+        QFETCH(long double, value);
+        const std::optional<long double> parsed = parseFloat(text, QStringLiteral("."));
+        QVERIFY(parsed);
+        QCOMPARE(*parsed, value);
+    }
+
     void notANumber_data()
     {
         QTest::addColumn<QString>("text");
