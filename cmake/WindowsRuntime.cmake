@@ -1,8 +1,8 @@
 # Puts beside the programs of a Windows build the DLLs they load that Windows
 # does not have: the compiler's runtime, Qt's libraries, and the Qt plugins
 # for the Windows and offscreen platforms and the Windows style. The folder
-# then runs as it is, as the shipped zip does.
-include(${CMAKE_CURRENT_LIST_DIR}/WindowsTarget.cmake)
+# then runs as it is, as the shipped zip does. The target's runtime DLL is
+# PANEL_WINDOWS_COMPILER_RUNTIME, which the top-level file has read.
 set(windowsRuntimeDir ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 set(compilerRuntime)
 foreach(dll ${PANEL_WINDOWS_COMPILER_RUNTIME} libstdc++-6.dll libwinpthread-1.dll)
