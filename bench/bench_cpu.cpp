@@ -11,8 +11,9 @@
 // figure; then once the program as it was before frame pacing and with none
 // of the optimisations.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench_cpu [seconds [rounds]]
-#include <benchmark/benchmark.h>
+#include "Optimisations.h"
 
+#include <benchmark/benchmark.h>
 
 #include <dirent.h>
 #include <signal.h>
@@ -85,6 +86,7 @@ pid_t findXServer()
 
 struct Figures {
     double appPercent = 0, xPercent = 0, pollsPerSecond = 0;
+    bool started = false; // the probe said "ready"
 };
 
 std::string readLine(FILE *from)
@@ -99,7 +101,7 @@ std::string readLine(FILE *from)
 // `overSocket`, Qt is told to send the window's contents over the X
 // connection instead of through shared memory: the program itself never
 // chooses, this measures what the choice costs on the machine at hand.
-Figures measure(const char *probePath, const char *pacing, const char *visibility, const char *painting,
+Figures measure(const char *probePath, const char *pacing, const char *visibility, const char *leftOut,
                 bool overSocket)
 {
     int toProbe[2], fromProbe[2];
@@ -112,7 +114,7 @@ Figures measure(const char *probePath, const char *pacing, const char *visibilit
     posix_spawn_file_actions_addclose(&actions, toProbe[1]);
     posix_spawn_file_actions_addclose(&actions, fromProbe[0]);
     char *argv[] = {const_cast<char *>(probePath), const_cast<char *>(pacing), const_cast<char *>(visibility),
-                    const_cast<char *>(painting), nullptr};
+                    const_cast<char *>(leftOut), nullptr};
     pid_t probe = 0;
     std::vector<char *> environment(environ, environ + [] {
         std::size_t n = 0;
@@ -141,7 +143,7 @@ Figures measure(const char *probePath, const char *pacing, const char *visibilit
         if (write(toProbe[1], "\n", 1) != 1)
             std::abort();
         const double polls = std::atof(readLine(output).c_str());
-        figures = {100.0 * (app1 - app0) / wall, 100.0 * (x1 - x0) / wall, polls / wall};
+        figures = {100.0 * (app1 - app0) / wall, 100.0 * (x1 - x0) / wall, polls / wall, true};
     } else {
         kill(probe, SIGKILL);
     }
@@ -155,53 +157,57 @@ Figures measure(const char *probePath, const char *pacing, const char *visibilit
 // Every round's figures of each variant, by its name.
 std::map<std::string, std::vector<Figures>> measured;
 
-void Acquiring(benchmark::State &state, const std::string &variant, const char *probePath, const char *pacing,
-               const char *visibility, const char *off, bool overSocket)
+struct Variant {
+    std::string name;
+    const char *pacing, *visibility;
+    std::string leftOut; // cpu_probe's list of the optimisations left out
+    bool overSocket = false;
+    const char *probe = CPU_PROBE;
+};
+
+void Acquiring(benchmark::State &state, const Variant &v)
 {
     // The X server settles from the run before.
     std::this_thread::sleep_for(std::chrono::seconds(2));
     for (auto _ : state) {
-        const Figures f = measure(probePath, pacing, visibility, off, overSocket);
+        const Figures f = measure(v.probe, v.pacing, v.visibility, v.leftOut.c_str(), v.overSocket);
+        if (!f.started) {
+            state.SkipWithError("the probe ended before it was ready");
+            return;
+        }
         state.SetIterationTime(measuredSeconds);
         state.counters["app_cpu_%"] = f.appPercent;
         state.counters["x_cpu_%"] = f.xPercent;
         state.counters["total_cpu_%"] = f.appPercent + f.xPercent;
         state.counters["polls_per_s"] = f.pollsPerSecond;
-        measured[variant].push_back(f);
+        measured[v.name].push_back(f);
     }
 }
 
-struct Variant {
-    const char *name, *pacing, *visibility, *off;
-    bool overSocket = false;
-    const char *probe = CPU_PROBE;
-};
-
-// The rows measured in every round: the program with the optimisations of the
-// probe's third argument switched off in turn, and the references after it.
-const Variant paced[] = {
-    {"AllOfThem", "paced", "shown", ""},
-    {"NoneOfThem", "paced", "shown", "glyphruns,cellgrid,labelsize"},
-    {"WithoutGlyphRuns", "paced", "shown", "glyphruns"},
-    {"WithoutCellGrid", "paced", "shown", "cellgrid"},
-    {"WithoutLabelSize", "paced", "shown", "labelsize"},
-    {"Hidden", "paced", "hidden", ""},
+// The rows measured in every round: the program with all its optimisations,
+// with none, without each one in turn, and the references after it.
+std::vector<Variant> pacedVariants()
+{
+    std::vector<Variant> variants = {{"AllOfThem", "paced", "shown", ""},
+                                     {"NoneOfThem", "paced", "shown", allOptimisations()}};
+    for (const OptimisationName &o : optimisations)
+        variants.push_back({std::string("Without") + o.name, "paced", "shown", o.argument});
+    variants.push_back({"Hidden", "paced", "hidden", ""});
     // Not an optimisation of the program's: what the X transport costs here.
-    {"AllOverTheSocket", "paced", "shown", "", true},
+    variants.push_back({"AllOverTheSocket", "paced", "shown", "", true});
     // Not the program: the yardstick, with Qt's transport and over the socket.
-    {"BareWindow", "", "", "", false, FLOOR_PROBE},
-    {"BareOverTheSocket", "", "", "", true, FLOOR_PROBE},
-};
+    variants.push_back({"BareWindow", "", "", "", false, FLOOR_PROBE});
+    variants.push_back({"BareOverTheSocket", "", "", "", true, FLOOR_PROBE});
+    return variants;
+}
+const std::vector<Variant> paced = pacedVariants();
 // Last: its load would still be on the X server at the start of the next.
-const Variant before = {"Before", "unpaced", "shown", "glyphruns,cellgrid,labelsize"};
+const Variant before = {"Before", "unpaced", "shown", allOptimisations()};
 
 void registerVariant(const Variant &v, int round)
 {
-    const std::string variant = v.name;
-    benchmark::RegisterBenchmark(("Acquiring/" + variant + "/round:" + std::to_string(round)).c_str(),
-                                 [=](benchmark::State &state) {
-                                     Acquiring(state, variant, v.probe, v.pacing, v.visibility, v.off, v.overSocket);
-                                 })
+    benchmark::RegisterBenchmark(("Acquiring/" + v.name + "/round:" + std::to_string(round)).c_str(),
+                                 [v](benchmark::State &state) { Acquiring(state, v); })
         ->UseManualTime()
         ->Iterations(1)
         ->Unit(benchmark::kSecond);
@@ -268,17 +274,17 @@ int main(int argc, char **argv)
                 continue;
             const Figures &f = medians[v.name];
             const auto [low, high] = spreadOf(measured[v.name]);
-            std::printf("  %-17s %5.2f (%5.2f to %5.2f): program %5.2f, X server %5.2f; %5.1f polls/s\n", v.name,
+            std::printf("  %-17s %5.2f (%5.2f to %5.2f): program %5.2f, X server %5.2f; %5.1f polls/s\n", v.name.c_str(),
                         totalOf(f), low, high, f.appPercent, f.xPercent, f.pollsPerSecond);
         }
         const Figures &b = medians[before.name];
         if (!measured[before.name].empty())
-            std::printf("  %-17s %5.2f: program %5.2f, X server %5.2f; %5.1f polls/s\n", before.name, totalOf(b),
+            std::printf("  %-17s %5.2f: program %5.2f, X server %5.2f; %5.1f polls/s\n", before.name.c_str(), totalOf(b),
                         b.appPercent, b.xPercent, b.pollsPerSecond);
         std::printf("targets: all optimisations at most 3 %% (stretch 2.5 %%); hidden at most 1 %%\n");
-        for (const char *name : {"GlyphRuns", "CellGrid", "LabelSize"})
-            if (const std::string without = std::string("Without") + name; !measured[without].empty())
-                std::printf("  %-10s saves %5.2f %% of one core\n", name, totalOf(medians[without]) - all);
+        for (const OptimisationName &o : optimisations)
+            if (const std::string without = std::string("Without") + o.name; !measured[without].empty())
+                std::printf("  %-10s saves %5.2f %% of one core\n", o.name, totalOf(medians[without]) - all);
         if (!measured["AllOverTheSocket"].empty())
             std::printf("  contents through shared memory, not over the socket: %+5.2f %% of one core\n",
                         all - totalOf(medians["AllOverTheSocket"]));

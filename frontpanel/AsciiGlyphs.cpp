@@ -1,22 +1,26 @@
 #include "AsciiGlyphs.h"
 
-#include <cmath>
+#include <QFontMetricsF>
 
-bool AsciiGlyphs::prepare(const QFont &font)
+bool AsciiGlyphs::prepare(const QFont &font, qreal devicePixelRatio)
 {
-    if (prepared_ && font == font_)
+    if (prepared_ && devicePixelRatio == devicePixelRatio_ && font == font_)
         return raw_.isValid();
     prepared_ = true;
     font_ = font;
+    devicePixelRatio_ = devicePixelRatio;
     ascii_ = {};
     raw_ = QRawFont::fromFont(font);
     if (!raw_.isValid())
         return false;
+    const QFontMetricsF laidOut(font);
     for (char32_t c = 0x20; c < 0x7F; ++c) {
         const QList<quint32> indexes = raw_.glyphIndexesForString(QString(QChar(c)));
         const quint32 index = indexes.size() == 1 ? indexes.front() : 0;
         const QList<QPointF> advances = raw_.advancesForGlyphIndexes(QList<quint32>{index});
-        ascii_[c] = {index, advances.isEmpty() ? 0 : advances.front().x()};
+        const qreal advance = advances.isEmpty() ? 0 : advances.front().x();
+        if (advance == laidOut.horizontalAdvance(QChar(c)))
+            ascii_[c] = {index, advance};
     }
     run_.setRawFont(raw_);
     return true;
@@ -27,7 +31,7 @@ qreal AsciiGlyphs::widthOf(QStringView text) const
     qreal width = 0;
     for (const QChar c : text) {
         const Glyph &glyph = ascii_[c.unicode() < ascii_.size() ? c.unicode() : 0];
-        if (glyph.index == 0) // not printable ASCII, or not in this font
+        if (glyph.index == 0) // not printable ASCII, not in this font, or laid out otherwise
             return -1;
         width += glyph.advance;
     }
@@ -55,9 +59,4 @@ const QGlyphRun &AsciiGlyphs::run(QStringView text)
     run_.setGlyphIndexes(indexes);
     run_.setPositions(positions);
     return run_;
-}
-
-int AsciiGlyphs::lineHeight() const
-{
-    return static_cast<int>(std::ceil(raw_.ascent() + raw_.descent()));
 }

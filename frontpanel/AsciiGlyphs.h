@@ -1,6 +1,8 @@
 // The printable ASCII glyphs of one font, looked up once: a text made of
 // them is measured and drawn as one glyph run, with no shaping or layout.
-// For the texts that change at every frame.
+// For the texts that change at every frame. A glyph whose advance differs
+// from the one text layout gives it is left out, so that a text drawn
+// here lands where the layout would put it.
 #pragma once
 
 #include <QFont>
@@ -14,9 +16,9 @@
 
 class AsciiGlyphs {
 public:
-    // Takes `font`; false when it cannot be drawn this way. Cheap when the
-    // font is the one already taken.
-    bool prepare(const QFont &font);
+    // Takes `font` for a device of `devicePixelRatio`; false when it cannot
+    // be drawn this way. Cheap when both are the ones already taken.
+    bool prepare(const QFont &font, qreal devicePixelRatio);
 
     // The advance of `text`; negative when a character is not printable
     // ASCII or not in the font.
@@ -27,8 +29,7 @@ public:
     const QGlyphRun &run(QStringView text);
 
     qreal ascent() const { return raw_.ascent(); }
-    // The height of a line of text, as text layout rounds it.
-    int lineHeight() const;
+    qreal descent() const { return raw_.descent(); }
 
 private:
     struct Glyph {
@@ -37,6 +38,7 @@ private:
     };
 
     QFont font_;
+    qreal devicePixelRatio_ = 0;
     QRawFont raw_;
     std::array<Glyph, 128> ascii_{};
     bool prepared_ = false;

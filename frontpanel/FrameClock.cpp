@@ -28,12 +28,6 @@ void FrameClock::stop()
     timer_.stop();
 }
 
-void FrameClock::setUnpaced(bool unpaced)
-{
-    unpaced_ = unpaced;
-    schedule();
-}
-
 double FrameClock::frameRate() const
 {
     const QScreen *screen = window_->screen();
@@ -49,28 +43,26 @@ bool FrameClock::windowShown() const
 
 void FrameClock::schedule()
 {
-    if (!active_ || (!unpaced_ && !windowShown())) {
+    if (!active_ || !windowShown()) {
         timer_.stop();
         return;
     }
     using namespace std::chrono;
-    const auto wait = unpaced_ ? Clock::duration::zero() : std::max(nextFrame_ - Clock::now(), Clock::duration::zero());
+    const auto wait = std::max(nextFrame_ - Clock::now(), Clock::duration::zero());
     timer_.start(ceil<milliseconds>(wait));
 }
 
 void FrameClock::onTimeout()
 {
-    if (!unpaced_) {
-        const Clock::time_point now = Clock::now();
-        if (now < nextFrame_) {
-            schedule();
-            return;
-        }
-        // The next frame of the same grid after now: a late tick never makes
-        // two in one frame.
-        const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / frameRate()));
-        nextFrame_ += period * ((now - nextFrame_) / period + 1);
+    const Clock::time_point now = Clock::now();
+    if (now < nextFrame_) {
+        schedule();
+        return;
     }
+    // The next frame of the same grid after now: a late tick never makes
+    // two in one frame.
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / frameRate()));
+    nextFrame_ += period * ((now - nextFrame_) / period + 1);
     emit tick();
     schedule();
 }

@@ -25,10 +25,6 @@ public:
     // where the platform does not say.
     double frameRate() const;
 
-    // Ticks back to back whether or not the window shows, as a plain idle
-    // loop would: only for measuring what the pacing saves.
-    void setUnpaced(bool unpaced);
-
 Q_SIGNALS:
     void tick();
 
@@ -46,6 +42,5 @@ private:
     QPointer<QWindow> watched_;
     QTimer timer_;
     bool active_ = false;
-    bool unpaced_ = false;
     Clock::time_point nextFrame_;
 };

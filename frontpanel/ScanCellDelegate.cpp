@@ -1,124 +1,122 @@
 #include "ScanCellDelegate.h"
 
+#include "ItemViewLook.h"
 #include "NumberFit.h"
 
-#include <QApplication>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
-#include <QStyle>
 #include <QTableView>
 #include <QToolTip>
 
-namespace {
-
-const QStyle *styleOf(const QStyleOptionViewItem &option)
-{
-    return option.widget ? option.widget->style() : QApplication::style();
-}
-
-} // namespace
-
 ScanCellDelegate::ScanCellDelegate(QTableView *view) : QStyledItemDelegate(view), view_(view)
 {
-    // The view strokes its grid lines across every repainted area; drawn
-    // here they are two fills per cell.
-    view->setShowGrid(false);
+    followSettings();
+    view->installEventFilter(this);
 }
 
-QRect ScanCellDelegate::textRect(const QStyleOptionViewItem &option) const
+void ScanCellDelegate::followSettings()
 {
-    const QStyle *style = styleOf(option);
-    // The style's place for a text beside no icon or check box depends on the
-    // cell's size, not on the text (which the style would lay out to size
-    // it): it is asked once for each size of cell.
-    if (style != placeStyle_ || option.rect.size() != placeSize_ || option.features != placeFeatures_ ||
-        option.direction != placeDirection_) {
-        placeStyle_ = style;
-        placeSize_ = option.rect.size();
-        placeFeatures_ = option.features;
-        placeDirection_ = option.direction;
-        QStyleOptionViewItem place(option);
-        place.text.clear();
-        place.rect.moveTo(0, 0);
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
-        place_ = style->subElementRect(QStyle::SE_ItemViewItemText, &place, option.widget).adjusted(margin, 0, -margin, 0);
-    }
-    return place_.translated(option.rect.topLeft());
+    paintsItself_ = view_->layoutDirection() == Qt::LeftToRight && !ItemViewLook::styleSheetApplies(view_);
+    view_->setShowGrid(!paintsItself_);
+    roomCellSize_ = QSize();
 }
 
-QStyleOptionViewItem ScanCellDelegate::cellOption(const QStyleOptionViewItem &option, const QModelIndex &index,
-                                                  QRect *room) const
+bool ScanCellDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    // The base class filters the delegate's editors only.
+    if (watched != view_)
+        return QStyledItemDelegate::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::StyleChange: // a style sheet's coming or going included
+    case QEvent::LayoutDirectionChange:
+        followSettings();
+        break;
+    case QEvent::FontChange: // a screen of another resolution included
+        roomCellSize_ = QSize();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+QRect ScanCellDelegate::textRoom(const QStyleOptionViewItem &cell) const
+{
+    // Under the usual settings the room depends on the cell's size and
+    // features, not on its text or state; a style sheet's rules may depend
+    // on anything.
+    if (!paintsItself_)
+        return ItemViewLook::textRoom(cell);
+    if (cell.rect.size() != roomCellSize_ || cell.features != roomFeatures_) {
+        roomCellSize_ = cell.rect.size();
+        roomFeatures_ = cell.features;
+        QStyleOptionViewItem atOrigin(cell);
+        atOrigin.text.clear();
+        atOrigin.rect.moveTo(0, 0);
+        room_ = ItemViewLook::textRoom(atOrigin);
+    }
+    return room_.translated(cell.rect.topLeft());
+}
+
+QStyleOptionViewItem ScanCellDelegate::fittedCell(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem cell(option);
     initStyleOption(&cell, index);
     if (!view_->showGrid())
-        cell.rect.adjust(0, 0, -1, -1);
-    *room = textRect(cell);
+        cell.rect = ItemViewLook::insideGrid(cell.rect);
     if (cell.text.isEmpty())
         return cell;
-    const qreal width = glyphs_.prepare(cell.font) ? glyphs_.widthOf(cell.text) : -1;
-    if (width >= 0 && width <= room->width())
+    const int room = textRoom(cell).width();
+    const qreal width = glyphs_.prepare(cell.font, view_->devicePixelRatioF()) ? glyphs_.widthOf(cell.text) : -1;
+    if (width >= 0 && width <= room)
         return cell;
     const bool ascii = width >= 0;
-    cell.text = fitNumber(cell.text, room->width(), [&](QStringView text) {
+    cell.text = fitNumber(cell.text, room, [&](QStringView text) {
         return ascii ? glyphs_.widthOf(text) : QFontMetricsF(cell.font).horizontalAdvance(text.toString());
     });
     return cell;
 }
 
-QString ScanCellDelegate::shownText(const QStyleOptionViewItem &option, const QModelIndex &index) const
-{
-    QRect room;
-    return cellOption(option, index, &room).text;
-}
-
 void ScanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    QRect room;
-    const QStyleOptionViewItem cell = cellOption(option, index, &room);
-    const QStyle *style = styleOf(cell);
+    const QStyleOptionViewItem cell = fittedCell(option, index);
+    const QStyle *style = ItemViewLook::styleOf(cell);
     const QStyleOptionViewItem::ViewItemFeatures besidesText =
         QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
     // A cell of plain text: the style paints the item's panel (its
     // background, selection and hover), then the text goes on it. The
     // focused cell (one at most) is left to the style, which may draw its
     // focus over the text.
-    const qreal width = cell.text.isEmpty() ? -1 : glyphs_.widthOf(cell.text);
-    if (glyphRuns_ && width >= 0 && !(cell.features & besidesText) && !(cell.state & QStyle::State_HasFocus) &&
+    const qreal width = paintsItself_ && !cell.text.isEmpty() ? glyphs_.widthOf(cell.text) : -1;
+    if (width >= 0 && !(cell.features & besidesText) && !(cell.state & QStyle::State_HasFocus) &&
         cell.direction == Qt::LeftToRight && cell.displayAlignment == (Qt::AlignLeft | Qt::AlignVCenter)) {
         style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
+        const QRect room = textRoom(cell);
         drawGlyphRun(painter, cell, room, width > room.width());
     } else {
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
     }
-    if (!view_->showGrid()) {
-        const QColor grid = QColor::fromRgba(
-            static_cast<QRgb>(style->styleHint(QStyle::SH_Table_GridLineColor, &option, option.widget)));
-        painter->fillRect(QRect(option.rect.right(), option.rect.top(), 1, option.rect.height()), grid);
-        painter->fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width() - 1, 1), grid);
-    }
+    if (!view_->showGrid())
+        ItemViewLook::fillGridLines(painter, option);
 }
 
 // The text where and as the style's item text puts it: one line, centred
 // from top to bottom, in the palette's text colour for the cell's state,
 // cut at the cell's edge.
-void ScanCellDelegate::drawGlyphRun(QPainter *painter, const QStyleOptionViewItem &option, const QRect &room,
+void ScanCellDelegate::drawGlyphRun(QPainter *painter, const QStyleOptionViewItem &cell, const QRect &room,
                                     bool overflows) const
 {
-    const QRect line = QStyle::alignedRect(option.direction, option.displayAlignment,
-                                           QSize(room.width(), glyphs_.lineHeight()), room);
+    const QSize line(room.width(), ItemViewLook::lineHeight(glyphs_.ascent(), glyphs_.descent()));
+    const QRect placed = QStyle::alignedRect(cell.direction, cell.displayAlignment, line, room);
     if (overflows) {
         painter->save();
-        painter->setClipRect(option.rect, Qt::IntersectClip);
+        painter->setClipRect(cell.rect, Qt::IntersectClip);
     }
-    // The colours of an item view's text: its state's group, active only in the active window.
-    const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                       : (option.state & QStyle::State_Active) ? QPalette::Active
-                                                                                 : QPalette::Inactive;
-    painter->setPen(QPen(option.palette.brush(group, option.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                                           : QPalette::Text), 0));
-    painter->drawGlyphRun(QPointF(line.left(), line.top() + glyphs_.ascent()), glyphs_.run(option.text));
+    const QPalette::ColorRole role = cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
+    painter->setPen(QPen(cell.palette.brush(ItemViewLook::textColorGroup(cell.state), role), 0));
+    painter->drawGlyphRun(QPointF(placed.left(), placed.top() + glyphs_.ascent()), glyphs_.run(cell.text));
     if (overflows)
         painter->restore();
 }
@@ -128,7 +126,7 @@ bool ScanCellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, con
 {
     if (event && event->type() == QEvent::ToolTip) {
         const QString text = index.data(Qt::DisplayRole).toString();
-        if (shownText(option, index) != text) {
+        if (fittedCell(option, index).text != text) {
             QToolTip::showText(event->globalPos(), text, view, option.rect);
             return true;
         }

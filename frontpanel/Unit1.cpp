@@ -71,16 +71,12 @@ TForm1::TForm1(QWidget *parent)
 {
     setupUi(this);
     ADCDataSG->setModel(scanCells_);
-    // Labels take the size of their caption, whatever the font's metrics.
-    for (QLabel *label : findChildren<QLabel *>())
-        label->adjustSize();
-    // The status label is sized again only when its new caption may need
-    // another width: most captions differ from the last only in digits. Its
-    // size is fixed between, so that a new caption does not ask its parent
-    // to lay out again.
-    digitsShareOneWidth_ = digitsShareOneWidth(ADCLabel->fontMetrics());
-    ADCLabel->setFixedSize(ADCLabel->size());
-    ADCLabel->installEventFilter(this);
+    // Labels take the size of their caption, whatever the font's metrics,
+    // and again whenever their font or style changes.
+    for (QLabel *label : findChildren<QLabel *>()) {
+        fitCaption(label);
+        label->installEventFilter(this);
+    }
     UpDown1->setAssociate(Edit1);
     UpDown2->setAssociate(Edit2);
     UpDown3->setAssociate(ScanRateEdit);
@@ -139,10 +135,29 @@ void TForm1::FormCreate(QObject *)
         setCell(0, r + 1, QString::number(r));
 }
 
+void TForm1::fitCaption(QLabel *label)
+{
+    if (label != ADCLabel) {
+        label->adjustSize();
+        return;
+    }
+    // The status label is sized again only when its new caption may need
+    // another width: most captions differ from the last only in digits. Its
+    // size is fixed between, so that a new caption does not ask its parent
+    // to lay out again.
+    digitsShareOneWidth_ = digitsShareOneWidth(ADCLabel->fontMetrics());
+    ADCLabel->setFixedSize(ADCLabel->sizeHint());
+}
+
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ADCLabel && event->type() == QEvent::Paint) {
-        ADCLabel->removeEventFilter(this);
+    // After the label has taken the change: its size hint follows it.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        if (auto *label = qobject_cast<QLabel *>(watched))
+            QMetaObject::invokeMethod(this, [this, label] { fitCaption(label); }, Qt::QueuedConnection);
+    }
+    if (watched == ADCLabel && event->type() == QEvent::Paint && !buttonGlyphsSet_) {
+        buttonGlyphsSet_ = true;
         // The buttons' glyphs are the style's own check mark and "no" icons.
         // Looking them up in the icon theme is the slowest step of start-up,
         // and at the opening size both buttons are out of view: they come

@@ -52,9 +52,12 @@ private:
 
     void connectHandlers();
     void centreOnScreen();
+    // Sizes `label` to its caption in its present font.
+    void fitCaption(QLabel *label);
 
     FrameClock pollClock_;
     StringGridModel *scanCells_;
     bool placed_ = false;
     bool digitsShareOneWidth_ = false;
+    bool buttonGlyphsSet_ = false;
 };

@@ -1,7 +1,9 @@
 // What a scan cell shows: a number too wide for its cell shortened as a
 // spreadsheet shortens it, painted with the same pixels as the style paints
-// that shortened text, in every state of the cell, with the whole number as
-// its tooltip; the cell's own text unchanged.
+// that shortened text, in every state of the cell, under a style sheet and
+// right to left, with the whole number as its tooltip; the cell's own text
+// unchanged. A window that lives through a change of font or screen paints
+// its cells and status label as a window made after it.
 #include "FakeDevice.h"
 #include "InkBox.h"
 #include "NumberFit.h"
@@ -9,10 +11,39 @@
 #include "Unit1.h"
 
 #include <QHelpEvent>
+#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
 namespace {
+
+// Puts the application's style sheet, layout direction and font back as
+// they were when it was made.
+struct DesktopSettingsGuard {
+    ~DesktopSettingsGuard()
+    {
+        qApp->setStyleSheet(QString());
+        QApplication::setLayoutDirection(direction);
+        QApplication::setFont(font);
+    }
+    const Qt::LayoutDirection direction = QApplication::layoutDirection();
+    const QFont font = QApplication::font();
+};
+
+// The part of a widget's painted image under `area`, in the widget's pixels.
+QImage partOf(const QImage &image, const QRect &area)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return image.copy(QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toRect());
+}
+
+// The box around the ink of a painted image, in the widget's pixels.
+QRect inkOf(const QImage &image, const QRect &area)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const QRect ink = inkIn(image, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toRect());
+    return ink.isEmpty() ? ink : QRectF(QPointF(ink.topLeft()) / ratio, QSizeF(ink.size()) / ratio).toAlignedRect();
+}
 
 // A cell's whole square in the viewport, its grid lines on the right and bottom included.
 QRect cellRect(const TForm1 &form, int row, int column)
@@ -25,6 +56,26 @@ QRect cellRect(const TForm1 &form, int row, int column)
 QImage viewportImage(TForm1 &form)
 {
     return form.ADCDataSG->viewport()->grab().toImage();
+}
+
+// The cell of row 2, column 2 painted plain, selected, and selected as the
+// current cell, which has the focus; false when the window would not become
+// the active one.
+bool inEachState(TForm1 &form, const QRect &cell, QList<QImage> *images)
+{
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form))
+        return false;
+    QTableView *table = form.ADCDataSG;
+    const QModelIndex index = table->model()->index(2, 2);
+    table->setCurrentIndex(table->model()->index(0, 0));
+    table->clearSelection();
+    *images << partOf(viewportImage(form), cell);
+    table->selectionModel()->select(index, QItemSelectionModel::Select);
+    *images << partOf(viewportImage(form), cell);
+    table->setCurrentIndex(index);
+    *images << partOf(viewportImage(form), cell);
+    return true;
 }
 
 // The style's margin on each side of an item's text.
@@ -87,18 +138,35 @@ private Q_SLOTS:
                  shown);
     }
 
-    // In a cell as wide as `roomFor`: what the cell shows and its tooltip,
-    // plain and selected with the focus, against the style painting `shown`.
+    // In a cell as wide as `roomFor` and `extraRoom` pixels: what the cell
+    // shows, plain, selected, and selected with the focus, against the style
+    // painting `shown`, under each style sheet in turn, in `direction`.
     void cells_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("roomFor");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("fits") << "-0.0001" << "-0.00012" << "-0.0001";
-        QTest::newRow("long fraction") << "-1.23456789012345" << "-1.2345" << "-1.2345";
-        QTest::newRow("exponent") << "5.275445E-5" << "5.2754E-5" << "5.2754E-5";
-        QTest::newRow("separator dropped") << "12345.678" << "12345" << "12345";
-        QTest::newRow("integer part too wide") << "123456789012345" << "#####" << "#####";
+        QTest::addColumn<QStringList>("styleSheets");
+        QTest::addColumn<int>("extraRoom");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        const QStringList none{QString()};
+        QTest::newRow("fits") << "-0.0001" << "-0.00012" << "-0.0001" << none << 0 << Qt::LeftToRight;
+        QTest::newRow("long fraction") << "-1.23456789012345" << "-1.2345" << "-1.2345" << none << 0 << Qt::LeftToRight;
+        QTest::newRow("exponent") << "5.275445E-5" << "5.2754E-5" << "5.2754E-5" << none << 0 << Qt::LeftToRight;
+        QTest::newRow("separator dropped") << "12345.678" << "12345" << "12345" << none << 0 << Qt::LeftToRight;
+        QTest::newRow("integer part too wide") << "123456789012345" << "#####" << "#####" << none << 0
+                                               << Qt::LeftToRight;
+        // The room is the same under both: 4 px of padding each side, then
+        // 2 px, whose 4 px more are less than a digit.
+        QTest::newRow("two style sheets, one after the other")
+            << "-1.23456789012345" << "-1.2345" << "-1.2345"
+            << QStringList{QStringLiteral("QTableView::item { color: rgb(255, 0, 0); padding: 0px 4px; }"),
+                           QStringLiteral("QTableView::item { color: rgb(0, 0, 255); padding: 0px 2px; }")}
+            << 8 << Qt::LeftToRight;
+        QTest::newRow("right to left") << "-1.23456789012345" << "-1.2345" << "-1.2345" << none << 0
+                                       << Qt::RightToLeft;
+        QTest::newRow("right to left, too wide") << "123456789012345" << "#####" << "#####" << none << 0
+                                                 << Qt::RightToLeft;
     }
 
     void cells()
@@ -106,44 +174,42 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, roomFor);
         QFETCH(QString, shown);
+        QFETCH(QStringList, styleSheets);
+        QFETCH(int, extraRoom);
+        QFETCH(Qt::LayoutDirection, direction);
+        DesktopSettingsGuard settings;
+        QApplication::setLayoutDirection(direction);
+        // Ours, and the style painting the shortened text in the view's own grid.
         TForm1 form;
-        form.show();
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTableView *table = form.ADCDataSG;
-        table->setColumnWidth(2, columnWidthFor(form, roomFor));
-        const QRect cell = cellRect(form, 2, 2);
-        const QModelIndex index = table->model()->index(2, 2);
-        // The cell plain, selected, and selected as the current cell, which has the focus.
-        const auto inEachState = [&] {
-            QList<QImage> images;
-            table->setCurrentIndex(table->model()->index(0, 0));
-            table->clearSelection();
-            images << viewportImage(form).copy(cell);
-            table->selectionModel()->select(index, QItemSelectionModel::Select);
-            images << viewportImage(form).copy(cell);
-            table->setCurrentIndex(index);
-            images << viewportImage(form).copy(cell);
-            return images;
-        };
+        TForm1 styled;
+        styled.ADCDataSG->setItemDelegate(new QStyledItemDelegate(styled.ADCDataSG));
+        styled.ADCDataSG->setShowGrid(true);
         form.setCell(2, 3, text);
-        const QList<QImage> ours = inEachState();
-        QCOMPARE(form.cell(2, 3), text);
+        styled.setCell(2, 3, shown);
+        for (TForm1 *f : {&form, &styled}) {
+            f->show();
+            f->ADCDataSG->setColumnWidth(2, columnWidthFor(*f, roomFor) + extraRoom);
+        }
+        const QRect cell = cellRect(form, 2, 2);
+        QCOMPARE(cellRect(styled, 2, 2), cell);
 
-        // The text stays inside the cell, its margins and grid lines.
-        const QRect ink = inkIn(ours.front(), ours.front().rect());
-        QVERIFY(!ink.isEmpty());
-        QVERIFY2(ink.left() >= textMargin(table) - 1 && ink.right() <= cell.width() - 1 - textMargin(table),
-                 qPrintable(QStringLiteral("ink %1 to %2 in %3").arg(ink.left()).arg(ink.right()).arg(cell.width())));
+        for (const QString &sheet : styleSheets) {
+            qApp->setStyleSheet(sheet);
+            QList<QImage> ours, theirs;
+            QVERIFY(inEachState(form, cell, &ours));
+            QVERIFY(inEachState(styled, cell, &theirs));
+            QCOMPARE(form.cell(2, 3), text);
 
-        // The style painting the shortened text, with the view's own grid lines.
-        table->setItemDelegate(new QStyledItemDelegate(table));
-        table->setShowGrid(true);
-        form.setCell(2, 3, shown);
-        const QList<QImage> styled = inEachState();
-        QCOMPARE(ours[0], styled[0]);
-        QCOMPARE(ours[1], styled[1]);
-        QCOMPARE(ours[2], styled[2]);
+            // The text stays inside the cell, its margins and grid lines.
+            const QRect ink = inkOf(ours.front(), QRect(QPoint(), cell.size()));
+            QVERIFY(!ink.isEmpty());
+            QVERIFY2(ink.left() >= textMargin(form.ADCDataSG) - 1 &&
+                         ink.right() <= cell.width() - 1 - textMargin(form.ADCDataSG),
+                     qPrintable(QStringLiteral("ink %1 to %2 in %3").arg(ink.left()).arg(ink.right()).arg(cell.width())));
+            QCOMPARE(ours[0], theirs[0]);
+            QCOMPARE(ours[1], theirs[1]);
+            QCOMPARE(ours[2], theirs[2]);
+        }
     }
 
     // The whole number is the tooltip of a cell that shows less of it.
@@ -179,14 +245,77 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.setCell(3, 1, QStringLiteral("0.0625"));
         const QRect wide = cellRect(form, 0, 3);
-        const QRect wideInk = inkIn(viewportImage(form), wide);
+        const QRect wideInk = inkOf(viewportImage(form), wide);
         form.ADCDataSG->setColumnWidth(3, columnWidthFor(form, QStringLiteral("0.06")));
         const QRect narrow = cellRect(form, 0, 3);
-        const QRect narrowInk = inkIn(viewportImage(form), narrow);
+        const QRect narrowInk = inkOf(viewportImage(form), narrow);
         QVERIFY(narrowInk.width() < wideInk.width());
         QVERIFY(narrowInk.right() < narrow.right() - textMargin(form.ADCDataSG));
         form.ADCDataSG->setColumnWidth(3, wide.width());
-        QCOMPARE(inkIn(viewportImage(form), wide), wideInk);
+        QCOMPARE(inkOf(viewportImage(form), wide), wideInk);
+    }
+
+    // A window that lives through a change of the application's font, or
+    // is moved to a screen of another scale, paints its cells and status
+    // label as a window made after the change.
+    void followsTheDesktop_data()
+    {
+        QTest::addColumn<bool>("toOtherScreen");
+        QTest::newRow("application font") << false;
+        QTest::newRow("screen of another scale") << true;
+    }
+
+    void followsTheDesktop()
+    {
+        QFETCH(bool, toOtherScreen);
+        DesktopSettingsGuard settings;
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        if (toOtherScreen && screens.size() < 2)
+            QSKIP("one screen: the suite's run on two screens of two scales moves the window");
+        const auto fill = [](TForm1 &form) {
+            form.setCell(1, 1, QStringLiteral("-0.0001"));
+            form.setCell(2, 2, QStringLiteral("-1.52587890625E-5"));
+            form.setCell(3, 3, QStringLiteral("123456789012345"));
+        };
+        TForm1 lived;
+        fill(lived);
+        lived.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lived));
+        const QImage before = viewportImage(lived);
+        QScreen *other = screens.size() < 2 ? nullptr : screens.at(screens.at(0) == lived.screen() ? 1 : 0);
+        if (toOtherScreen) {
+            QCOMPARE_NE(other->devicePixelRatio(), lived.screen()->devicePixelRatio());
+            lived.setScreen(other);
+            lived.move(other->geometry().topLeft());
+            QTRY_COMPARE(lived.devicePixelRatio(), other->devicePixelRatio());
+        } else {
+            QFont bold = QApplication::font();
+            bold.setBold(true);
+            QApplication::setFont(bold);
+        }
+        // The window takes what follows from the change at the event loop's next turn.
+        QCoreApplication::processEvents();
+        TForm1 fresh;
+        if (toOtherScreen) {
+            fresh.setScreen(other);
+            fresh.move(other->geometry().topLeft());
+        }
+        fill(fresh);
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        QCOMPARE(lived.devicePixelRatio(), fresh.devicePixelRatio());
+        QCOMPARE_NE(viewportImage(fresh), before);
+
+        QCOMPARE(lived.ADCLabel->size(), fresh.ADCLabel->size());
+        QCOMPARE(lived.ADCLabel->grab().toImage(), fresh.ADCLabel->grab().toImage());
+        // Each as the active window, whose current cell has the focus.
+        QList<QImage> painted;
+        for (TForm1 *form : {&lived, &fresh}) {
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form));
+            painted << viewportImage(*form);
+        }
+        QCOMPARE(painted[0], painted[1]);
     }
 };
 
