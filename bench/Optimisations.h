@@ -37,7 +37,10 @@ inline std::optional<Optimisation> optimisationNamed(const std::string &argument
 inline std::string allOptimisations()
 {
     std::string all;
-    for (const OptimisationName &o : optimisations)
-        all += (all.empty() ? "" : ",") + std::string(o.argument);
+    for (const OptimisationName &o : optimisations) {
+        if (!all.empty())
+            all += ',';
+        all += o.argument;
+    }
     return all;
 }
