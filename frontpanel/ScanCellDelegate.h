@@ -12,7 +12,9 @@
 // lines, which the view would stroke across every repainted area. Under a
 // style sheet, right to left, and in the focused cell, the style paints the
 // whole cell and the view its grid. What each part saves, in instructions
-// per poll and in processor time beside the program without it:
+// per poll and in processor time beside the program without it (measured
+// once: 1.29 million instructions a poll, 3.14 million with every text laid
+// out by the style, 1.72 million with the grid stroked by the view):
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench/instructions_per_poll build/bench/bench/cpu_probe [glyphruns|cellgrid]
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench/bench_cpu   (its "Without..." rows)
 #pragma once
