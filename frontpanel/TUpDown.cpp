@@ -8,6 +8,9 @@ TUpDown::TUpDown(QWidget *parent) : QWidget(parent), up_(new QToolButton(this)),
 {
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);
+    // An arrow shows no text: a screen reader says these names.
+    up_->setAccessibleName(tr("Up"));
+    down_->setAccessibleName(tr("Down"));
     for (QToolButton *button : {up_, down_}) {
         button->setAutoRepeat(true);
         button->setFocusPolicy(Qt::NoFocus);

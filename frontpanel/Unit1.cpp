@@ -138,7 +138,13 @@ void TForm1::FormCreate(QObject *)
 void TForm1::fitCaption(QLabel *label)
 {
     if (label != ADCLabel) {
+        // A label that names a control keeps the right edge the definition
+        // gives it, so a font wider than the design's grows it away from the
+        // control beside it and the label before it, not over them.
+        const int right = label->geometry().right();
         label->adjustSize();
+        if (label->buddy())
+            label->move(right + 1 - label->width(), label->y());
         return;
     }
     // The status label is sized again only when its new caption may need

@@ -75,7 +75,10 @@ private Q_SLOTS:
         QVERIFY(box);
         QVERIFY(box->isChecked());
         QCOMPARE(box->property("Tag").toInt(), tag);
-        QCOMPARE(box->geometry(), QRect(left, 32, 17, 17));
+        // The boxes keep their defined places relative to one another; the
+        // group's contents as a whole lie where the style leaves room.
+        const QPoint groupMoved = form.CheckBox1->pos() - QPoint(8, 32);
+        QCOMPARE(box->geometry(), QRect(left, 32, 17, 17).translated(groupMoved));
     }
 
     void phaseFieldsAndSpinners()

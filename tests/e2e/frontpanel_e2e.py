@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """The program as a user meets it, driven from outside through the X server.
 
-Usage: frontpanel_e2e.py [--emulator CMD] [--platform NAME] PROGRAM POSITIONS_HELPER ARTIFACT_DIR
+Usage: frontpanel_e2e.py [--emulator CMD] [--platform NAME] [--style NAME] [--quick]
+                         PROGRAM POSITIONS_HELPER ARTIFACT_DIR
 
 Starts PROGRAM on the X display in $DISPLAY (through CMD, for example Wine,
-with Qt's platform NAME: xcb unless given), checks its window, widens it,
+with Qt's platform NAME: xcb unless given; in Qt's style NAME where given),
+checks its window, widens it,
 clicks START, checks that the table changes from one screenshot to the next
 and that the log holds START's lines, unchecks C4 and clicks the up arrow
 beside "Stop Phase" and checks that their channels' rows change while the
@@ -103,12 +105,14 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--emulator", default="")
     parser.add_argument("--platform", default="xcb")
+    parser.add_argument("--style", default="", help="the Qt style the program is started in")
     parser.add_argument("--quick", action="store_true", help="start, acquire and close only")
     parser.add_argument("program")
     parser.add_argument("helper")
     parser.add_argument("artifacts")
     args = parser.parse_args()
-    run = lambda path, *rest: ([args.emulator] if args.emulator else []) + [path] + list(rest)
+    style = ["-style", args.style] if args.style else []
+    run = lambda path, *rest: ([args.emulator] if args.emulator else []) + [path] + list(rest) + style
     if args.emulator:
         SLOW = 4.0
     artifacts = args.artifacts

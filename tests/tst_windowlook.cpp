@@ -1,0 +1,265 @@
+// SPDX-License-Identifier: MIT
+// The window under every style and on every screen it is shown on: captions
+// on their frames, children inside them, no text covered, and a name for
+// every control that a screen reader says.
+#include "FakeDevice.h"
+#include "PanelTestMain.h"
+#include "Unit1.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QStyleOptionGroupBox>
+#include <QToolButton>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+// The style of the rows below for as long as it lives, then the one before.
+class StyleForTest {
+public:
+    explicit StyleForTest(const QString &name) : before_(QApplication::style()->name())
+    {
+        QApplication::setStyle(QStyleFactory::create(name));
+    }
+    ~StyleForTest() { QApplication::setStyle(QStyleFactory::create(before_)); }
+
+private:
+    QString before_;
+};
+
+struct GroupBoxOptions : QGroupBox {
+    using QGroupBox::initStyleOption;
+};
+
+QStyleOptionGroupBox styleOption(const QGroupBox *box)
+{
+    QStyleOptionGroupBox option;
+    (box->*(&GroupBoxOptions::initStyleOption))(&option);
+    return option;
+}
+
+// The lines the style paints as the box's frame, alone: transparent where none is.
+QImage frameLines(const QGroupBox *box)
+{
+    QStyleOptionGroupBox option = styleOption(box);
+    option.subControls = QStyle::SC_GroupBoxFrame;
+    QImage image(box->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    box->style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, box);
+    return image;
+}
+
+// The first pixel of a line in `image` inside `rect`, if any. A
+// style may also tint the inside of its frame faintly (Fusion does): that
+// is no line.
+std::optional<QPoint> firstInk(const QImage &image, const QRect &rect)
+{
+    const QRect inside = rect.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 24)
+                return QPoint(x, y);
+    return std::nullopt;
+}
+
+QString describe(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The window, shown on `screen` in the style of the moment.
+std::unique_ptr<TForm1> shownOn(QScreen *screen)
+{
+    auto form = std::make_unique<TForm1>();
+    form->setScreen(screen);
+    form->move(screen->geometry().topLeft() + QPoint(20, 20));
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return nullptr;
+    return form;
+}
+
+QString nameOf(QWidget *widget)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("(no interface)");
+}
+
+} // namespace
+
+class WindowLookTest : public QObject {
+    Q_OBJECT
+
+    // A row for each style the program may be named to run with and each
+    // screen; with several screens, also a window moved from the first
+    // screen to each other one after it was shown.
+    void styleAndScreenRows()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("movedTo");
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        for (const QString &style : QStyleFactory::keys()) {
+            for (int i = 0; i < screens.size(); ++i) {
+                const QString scale = QString::number(screens[i]->devicePixelRatio());
+                QTest::newRow(qPrintable(style + QStringLiteral(", scale ") + scale)) << style << i << -1;
+                if (i > 0)
+                    QTest::newRow(qPrintable(style + QStringLiteral(", moved to scale ") + scale)) << style << 0 << i;
+            }
+        }
+    }
+
+    std::unique_ptr<TForm1> windowOfRow()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, movedTo);
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        auto form = shownOn(screens[screen]);
+        if (form && movedTo >= 0) {
+            form->setScreen(screens[movedTo]);
+            form->move(screens[movedTo]->geometry().topLeft() + QPoint(20, 20));
+            QTest::qWait(50);
+        }
+        return form;
+    }
+
+private Q_SLOTS:
+    void init() { fake::reset(); }
+
+    void groupBoxes_data() { styleAndScreenRows(); }
+
+    // Each child lies inside its box's contents rectangle, and the frame the
+    // style paints crosses neither the caption nor a child.
+    void groupBoxes()
+    {
+        QFETCH(QString, style);
+        StyleForTest styled(style);
+        auto form = windowOfRow();
+        QVERIFY(form);
+        for (QGroupBox *box : {static_cast<QGroupBox *>(form->RadioGroup1), static_cast<QGroupBox *>(form->GroupBox5),
+                               static_cast<QGroupBox *>(form->GroupBox4)}) {
+            const QImage lines = frameLines(box);
+            QVERIFY2(firstInk(lines, box->rect()), qPrintable(box->objectName() + QStringLiteral(": no frame")));
+            const QStyleOptionGroupBox option = styleOption(box);
+            if (!box->title().isEmpty()) {
+                const QRect caption = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                                   QStyle::SC_GroupBoxLabel, box);
+                const auto ink = firstInk(lines, caption);
+                QVERIFY2(!ink, qPrintable(QStringLiteral("%1: a frame line at %2,%3 crosses the caption at %4")
+                                              .arg(box->objectName()).arg(ink.value_or(QPoint()).x()).arg(ink.value_or(QPoint()).y())
+                                              .arg(describe(caption))));
+            }
+            for (QWidget *child : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                const QString where = box->objectName() + QLatin1Char('/') + child->objectName();
+                QVERIFY2(box->contentsRect().contains(child->geometry()),
+                         qPrintable(QStringLiteral("%1 at %2 is outside the contents %3")
+                                        .arg(where, describe(child->geometry()), describe(box->contentsRect()))));
+                const auto ink = firstInk(lines, child->geometry());
+                QVERIFY2(!ink, qPrintable(QStringLiteral("%1: a frame line at %2,%3 crosses it")
+                                              .arg(where).arg(ink.value_or(QPoint()).x()).arg(ink.value_or(QPoint()).y())));
+            }
+        }
+    }
+
+    void outerBoxIsCovered_data() { styleAndScreenRows(); }
+
+    // The captioned box lies on the box of its size like an opaque box: what
+    // the outer one shows is exactly what the inner one paints alone.
+    void outerBoxIsCovered()
+    {
+        QFETCH(QString, style);
+        StyleForTest styled(style);
+        auto form = windowOfRow();
+        QVERIFY(form);
+        QCOMPARE(form->GroupBox5->geometry(), form->GroupBox3->rect());
+        auto painted = [](QWidget *widget) {
+            QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::magenta);
+            widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        const QImage inner = painted(form->GroupBox5);
+        QVERIFY(inner.pixelColor(inner.rect().center()) != QColor(Qt::magenta));
+        QVERIFY(painted(form->GroupBox3) == inner);
+    }
+
+    void captionsClear_data() { styleAndScreenRows(); }
+
+    // No label's text meets another control, and two labels side by side
+    // keep at least a pixel between them, in the fonts of this platform.
+    void captionsClear()
+    {
+        QFETCH(QString, style);
+        StyleForTest styled(style);
+        auto form = windowOfRow();
+        QVERIFY(form);
+        for (const QWidget *page : {static_cast<QWidget *>(form->TabSheet3), static_cast<QWidget *>(form->TabSheet4),
+                                    static_cast<QWidget *>(form->ScrollBox1Contents)}) {
+            for (QLabel *label : page->findChildren<QLabel *>()) {
+                const QRect text = label->geometry();
+                QVERIFY2(label->sizeHint().width() <= text.width(), qPrintable(label->objectName()));
+                const auto siblings = label->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+                for (const QWidget *other : siblings) {
+                    if (other == label || other->isHidden())
+                        continue;
+                    const QRect clear = qobject_cast<const QLabel *>(other) ? text.adjusted(-1, 0, 1, 0) : text;
+                    QVERIFY2(!clear.intersects(other->geometry()),
+                             qPrintable(QStringLiteral("\"%1\" at %2 meets %3 at %4")
+                                            .arg(label->text(), describe(text), other->objectName(),
+                                                 describe(other->geometry()))));
+                }
+            }
+        }
+    }
+
+    void accessibleNames_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        const char *bits[][2] = {{"CheckBox1", "C1"}, {"CheckBox2", "C2"}, {"C3", "C3"}, {"C4", "C4"},
+                                 {"L1", "L1"},        {"L2", "L2"},        {"L3", "L3"}, {"L4", "L4"}};
+        for (const auto &bit : bits)
+            QTest::newRow(bit[0]) << QString::fromLatin1(bit[0]) << QString::fromLatin1(bit[1]);
+        QTest::newRow("Edit1") << "Edit1" << "Start Phase";
+        QTest::newRow("Edit2") << "Edit2" << "Stop Phase";
+        QTest::newRow("ScanRateEdit") << "ScanRateEdit" << "Scan Rate";
+        QTest::newRow("Edit5") << "Edit5" << "Actual Hz";
+        QTest::newRow("Edit4") << "Edit4" << "Samples/Window";
+        QTest::newRow("scan table") << "ADCDataSG" << "ADC Data";
+        QTest::newRow("log") << "Memo1" << "Log";
+    }
+
+    // What a screen reader says for each control, read through the window's
+    // own accessibility interfaces.
+    void accessibleNames()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        TForm1 form;
+        auto *widget = form.findChild<QWidget *>(control);
+        QVERIFY(widget);
+        QCOMPARE(nameOf(widget), name);
+    }
+
+    // The status label's caption changes with every poll; the table's name does not.
+    void spinnerArrowsAndTheTableKeepTheirNames()
+    {
+        TForm1 form;
+        for (TUpDown *spinner : {form.UpDown1, form.UpDown2, form.UpDown3, form.UpDown4}) {
+            QCOMPARE(nameOf(spinner->upButton()), QStringLiteral("Up"));
+            QCOMPARE(nameOf(spinner->downButton()), QStringLiteral("Down"));
+        }
+        form.ADCLabel->setText(QStringLiteral("10:00:00 7polls"));
+        QCOMPARE(nameOf(form.ADCDataSG), QStringLiteral("ADC Data"));
+    }
+};
+
+PANEL_TEST_MAIN(WindowLookTest)
+#include "tst_windowlook.moc"
