@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts the front panel: the application object, the main window, the event loop.
 #include "PanelApplication.h"
 #include "Unit1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // For start-up probes: once the first window has been painted and put on
 // screen, prints the steady clock in nanoseconds and ends the program.
 #pragma once

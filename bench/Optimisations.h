@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's optimisations that cpu_probe can leave out, each named once:
 // cpu_probe refuses a name not in this list, and bench_cpu makes its
 // "Without..." rows and their savings from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // main() for benchmarks that run the front panel: the program's application
 // object on the offscreen platform (unless QT_QPA_PLATFORM says otherwise).
 #pragma once

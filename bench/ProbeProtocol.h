@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the CPU benchmarks talk to their probe programs: the probe prints
 // "ready" once it has settled, 1.8 s after start; at a line on standard
 // input it prints how many polls it has made since "ready" and then ends as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A console reporter that also keeps each benchmark's time per iteration, so
 // a program can print the ratio of two benchmarks measured in the same run.
 #pragma once

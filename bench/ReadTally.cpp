@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ReadTally.h"
 
 #include "USBDAQ.h"

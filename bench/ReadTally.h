@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Counts what each ADC_ReadData call of the program received. Linking
 // ReadTally.cpp puts a counting ADC_ReadData in front of the device library's.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scan cells as the program paints them but with every text laid out and
 // drawn by the style: the program without its glyph runs.
 #pragma once

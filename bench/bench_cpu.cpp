@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Processor time of the whole program while it acquires on the simulated
 // device in a real window: the program's own and the X server's, per second of
 // wall time, and polls per second. Frame-paced with all of the optimisations,

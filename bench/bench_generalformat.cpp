@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One value in the general number format: ours against snprintf("%.15g").
 #include "GeneralFormat.h"
 #include "RatioReporter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Input latency while polling the simulated device: from a synthetic click
 // on a bit box (queued like real input) to the DIO_Write1 call it causes.
 #include "PanelBenchmarkMain.h"

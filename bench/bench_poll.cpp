@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One whole poll (read, 96 cells, label) against the recording fake device.
 #include "FakeDevice.h"
 #include "PanelBenchmarkMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The front panel polling the simulated device under the offscreen platform:
 // polls per second and the share of polls that delivered all six scans.
 #include "PanelBenchmarkMain.h"

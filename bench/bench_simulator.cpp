@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The simulated device: CPU it takes per second of acquisition, and the
 // highest scan rate at which it keeps up with the clock.
 #include "StartConfig.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A long run of the front panel on the simulated device under the offscreen
 // platform: polling all the time, a random bit or phase change every few
 // milliseconds. Prints polls, scans delivered, log lines, the log's text size

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time from exec to the first painted window: the front panel against a Qt
 // window program of one label in the panel's font, built in the same tree,
 // as a ratio in one run.

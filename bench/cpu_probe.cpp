@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program as app/main.cpp starts it, used as the CPU benchmark's subject:
 // widened until START shows, START clicked, then left acquiring.
 //   cpu_probe paced|unpaced shown|hidden|minimised [OFF,OFF…]

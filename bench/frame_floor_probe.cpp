@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick of the CPU benchmark: a bare window of the probe's size whose
 // one label shows a new count at every frame, paced by the program's own frame
 // clock. What it costs is what any Qt window repainting once a frame costs on

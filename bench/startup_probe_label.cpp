@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick of start-up: a Qt window program of the panel's size that
 // draws one label in the panel's font, so that finding and loading the font
 // is on both sides; it ends at its first paint.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's own start-up (as in app/main.cpp), ending at its first paint.
 #include "FirstPaint.h"
 #include "PanelApplication.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Windows zip, daqpanel-<version>-win32.zip or -win64.zip: one folder
 # holding the program, the simulated device as USBDAQ.dll, the DLLs and Qt
 # plugins they load, and a README, all stripped; it runs unzipped as it is.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Puts beside the programs of a Windows build the DLLs they load that Windows
 # does not have: the compiler's runtime, Qt's libraries, and the Qt plugins
 # for the Windows and offscreen platforms and the Windows style. The folder

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Reads the line of windows-targets.txt for PANEL_WINDOWS_TARGET into
 # PANEL_WINDOWS_TRIPLE, PANEL_WINDOWS_COMPILER_RUNTIME, PANEL_WINDOWS_WINE and
 # PANEL_WINDOWS_ZIP. Unset, as in a build on Windows itself, the target is

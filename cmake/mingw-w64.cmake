@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross build for Windows with Debian's MinGW-w64 (POSIX threads, for
 # std::thread), for the PANEL_WINDOWS_TARGET of windows-targets.txt.
 include(${CMAKE_CURRENT_LIST_DIR}/WindowsTarget.cmake)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* The seven functions of the device driver library, as the front panel calls them.
  *
  * Any library that exports these names with these argument lists can stand

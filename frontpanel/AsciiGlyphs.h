@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The printable ASCII glyphs of one font, looked up once: a text made of
 // them is measured and drawn as one glyph run, with no shaping or layout.
 // For the texts that change at every frame. A glyph whose advance differs

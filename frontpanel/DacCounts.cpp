@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DacCounts.h"
 
 #include "PanelErrors.h"

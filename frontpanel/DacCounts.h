@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Phase value to analog output counts.
 #pragma once
 

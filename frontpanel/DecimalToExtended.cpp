@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DecimalToExtended.h"
 
 #include <bit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A decimal number as the nearest extended-precision value (64-bit
 // mantissa, ties to even), computed exactly with integers so that it is the
 // same on every platform, whatever the C++ library does with long double.

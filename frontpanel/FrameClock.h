@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pace of polling: one tick per frame of the window's screen while the
 // clock runs and the window is on screen, none while it is hidden or minimised.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The general number format: 15 significant digits, trailing zeros dropped,
 // plain notation for 0.0001 <= |value| < 1E15 and scientific ("1.234E-5")
 // otherwise.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What Qt's table view and its style decide about a cell's text and grid
 // lines, for a cell that paints them itself and must put them where the
 // style and the view would. Each rule is Qt's own, as QCommonStyle and

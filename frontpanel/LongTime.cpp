@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LongTime.h"
 
 QString withoutTimeZone(const QString &format)

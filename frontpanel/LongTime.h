@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The current time as the user's locale writes it in its long format, with
 // seconds and without a time-zone name.
 #pragma once

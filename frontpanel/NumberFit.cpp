@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "NumberFit.h"
 
 namespace {

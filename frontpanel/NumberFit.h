@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A number's text made to fit a cell, as a spreadsheet's general format
 // does: the fraction loses digits from its end (and its separator once no
 // digit is left after it); the sign, the integer digits and the exponent are

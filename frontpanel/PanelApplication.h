@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: runs the event loop and shows any error that a
 // handler lets escape in a message box, then carries on.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Errors that handlers raise and leave to the application object, which
 // shows their message (UTF-8) and keeps the program running.
 #pragma once

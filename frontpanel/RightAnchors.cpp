@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RightAnchors.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keeps controls at their designed distance from their parent's right edge
 // as the parent is resized; stretched controls keep their left edge too.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ScanCellDelegate.h"
 
 #include "ItemViewLook.h"

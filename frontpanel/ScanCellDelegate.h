@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Paints the scan table's cells. A number too wide for its cell is shown
 // shortened as a spreadsheet does (see NumberFit.h), in every state of the
 // cell and at any column width, with its whole text as the cell's tooltip;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StringGridModel.h"
 
 StringGridModel::StringGridModel(int columns, int rows, QObject *parent)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scan table's texts: a grid of cells whose first row is the fixed
 // heading row, which the view shows as its header. A written text that
 // differs from the cell's is announced for that cell alone (a table view

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A spinner of two arrow buttons attached to a line edit. Each step writes
 // the new position into the edit as decimal text, so the edit's text-changed
 // signal fires just as it does for typing.

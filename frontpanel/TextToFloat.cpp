@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TextToFloat.h"
 
 #include "DecimalToExtended.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text to number, strictly: optional blanks, an optional sign, digits with at
 // most one decimal separator, an optional exponent, optional blanks.
 #pragma once

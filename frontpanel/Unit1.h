@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window Form1 and the globals of its module.
 #pragma once
 

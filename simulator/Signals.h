@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The simulated device's input signals, one function of the scan index so
 // that every start produces the same values and tests can predict them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SimulatedDevice.h"
 
 #include "SimulatorStatus.h"

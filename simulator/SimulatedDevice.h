@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one simulated device: its outputs and its acquisition. Every public
 // call is safe to make from any thread.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Faults on request: a control interface of the simulated device for tests
  * and demonstrations. The front panel never calls it. */
 #ifndef SIMULATOR_CONTROL_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Failure codes of the simulated device, beside the success and time-out
  * codes that every device library shares (device/USBDAQ.h). */
 #ifndef SIMULATOR_STATUS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's C entry points, each handed to the one simulated device.
 #include "SimulatedDevice.h"
 #include "USBDAQ.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // START, STOP and closing the window: the device calls, in order with their
 // arguments, and the log lines they leave, for scripted statuses.
 #include "ExpectedCalls.h"

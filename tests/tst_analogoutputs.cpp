@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The phase fields and their spinners: what each text change writes to which
 // analog output, and what it logs. Runs in a point and in a comma locale.
 #include "FakeDevice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: errors escaping a handler are shown and the
 // program goes on.
 #include "ErrorPresenterGuard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every device call of every path answered with success, a time-out, a
 // failure code and all ones: the exact calls made and the exact log lines.
 #include "ExpectedCalls.h"

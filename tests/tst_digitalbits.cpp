@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The eight bit check boxes: which bit, which flag, which log line.
 #include "FakeDevice.h"
 #include "PanelErrors.h"

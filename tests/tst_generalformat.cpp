@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The general number format, and the long time text of the status label.
 #include "GeneralFormat.h"
 #include "LongTime.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pace of polling against a device whose reads return at once: no more
 // than one poll per frame of the screen, none while the window is off screen.
 #include "FakeDevice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole front panel on the simulated device: what a user sees after
 // START, a bit change and a spinner click.
 #include "PanelTestMain.h"

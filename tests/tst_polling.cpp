@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One poll after another against scripted reads: what reaches the scan table,
 // the status label, the log and the poll count.
 #include "ErrorPresenterGuard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ReportStatus: which status leaves which log line, and what it returns.
 #include "FakeDevice.h"
 #include "PanelTestMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a scan cell shows: a number too wide for its cell shortened as a
 // spreadsheet shortens it, painted with the same pixels as the style paints
 // that shortened text, in every state of the cell, under a style sheet and

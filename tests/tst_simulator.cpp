@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The simulated device through its C functions, as any program would call it.
 #include "StartConfig.h"
 #include "SimulatorStatus.h"

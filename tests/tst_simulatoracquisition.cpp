@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The simulated device's continuous acquisition through its C functions:
 // pacing, which scans a read delivers, time-outs, restarts and threads.
 #include "StartConfig.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The front panel on the simulated device while the device misbehaves on
 // request: failed and timed-out calls, a stalled read, unplugging, and
 // closing the window during acquisition.

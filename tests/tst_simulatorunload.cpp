@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Unloading the simulated device while it acquires leaves nothing running.
 #include "StartConfig.h"
 #include "USBDAQ.h"

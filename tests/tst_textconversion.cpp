@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text to number and number to analog output counts.
 #include "DacCounts.h"
 #include "PanelErrors.h"

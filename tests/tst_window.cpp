@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as start-up leaves it: fixed texts, controls, and right anchors.
 #include "FakeDevice.h"
 #include "FixedTexts.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The program as a user meets it, driven from outside through the X server.
 
 Usage: frontpanel_e2e.py [--emulator CMD] [--platform NAME] [--style NAME] [--quick]

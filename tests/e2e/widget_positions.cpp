@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints where the controls that the end-to-end test clicks lie in the main
 // window at a given size, in window coordinates, as "name x y" lines (the
 // centre of each control), "table x y width height" (the scan cells), "log x

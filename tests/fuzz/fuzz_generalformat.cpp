@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The general number format, for any double: the text is at most 24
 // characters, and read back it is the value rounded to 15 significant digits.
 #include "GeneralFormat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text to number accepts exactly the strict grammar, with the value a "C"
 // locale conversion of the same text gives. The first byte picks the decimal
 // separator ("." or ","); the rest is the text, one Latin-1 character a byte.

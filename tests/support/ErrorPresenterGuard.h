@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Puts an error presenter in place for one scope and the tests' recording
 // presenter back when the scope ends, however it ends.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The device calls of START, STOP, closing and a poll as the recording fake
 // writes them down.
 #pragma once

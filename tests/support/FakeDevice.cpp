@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FakeDevice.h"
 
 #include "StartConfig.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A recording stand-in for the device library: it keeps every call with its
 // arguments and copies of what they point at, and returns scripted statuses.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scan table's texts that no poll writes: the heading row, the channel
 // numbers in column 0 and the empty rows 17 to 40; and that the view shows
 // every cell as it is.

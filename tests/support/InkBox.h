@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where text landed in a painted image.
 #pragma once
 

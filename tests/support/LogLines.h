@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The log's lines after its first line, "Memo1": what the program appended.
 #pragma once
 

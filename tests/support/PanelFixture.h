@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A shown main window over the recording fake, with nothing recorded yet:
 // the fake reset, the log back to its first line and no error shown. And
 // one way to act on it, by name, for tables of actions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // main() for front-panel tests: the program's own application object runs
 // the test, with a presenter that records errors instead of showing a box.
 #pragma once

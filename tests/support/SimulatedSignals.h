@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the simulated device's input channels carry, written out again
 // independently of the simulator's code so tests can check its scans.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 21 bytes that START writes into the configuration block, written out
 // here for tests and benchmarks that call the device functions themselves.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests and benchmarks call the window's private handlers through this.
 #pragma once
 

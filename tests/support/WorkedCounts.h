@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Phase texts, with "." as the decimal separator, and the analog output
 // counts that each gives.
 #pragma once

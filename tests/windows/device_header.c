@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* The device header is plain C: this file only has to compile and link. */
 #include "USBDAQ.h"
 #include "SimulatorControl.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A Windows console program over the simulated device's DLL and the
 // Qt-free parts of the front panel: built by the cross build, run on Windows.
 #include "DacCounts.h"
