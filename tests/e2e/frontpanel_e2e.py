@@ -108,6 +108,8 @@ def main():
     parser.add_argument("--platform", default="xcb")
     parser.add_argument("--style", default="", help="the Qt style the program is started in")
     parser.add_argument("--quick", action="store_true", help="start, acquire and close only")
+    parser.add_argument("--open-only", action="store_true",
+                        help="the window opens at its size and closes; POSITIONS_HELPER is not run")
     parser.add_argument("program")
     parser.add_argument("helper")
     parser.add_argument("artifacts")
@@ -126,11 +128,11 @@ def main():
         env["WINEQT_QPA_PLATFORM"] = args.platform
     positions = {}
     quiet = dict(env, WINEDEBUG="-all") if args.emulator else env
-    for line in subprocess.run(run(args.helper, str(wide_w), str(wide_h)), check=True, capture_output=True,
-                               text=True, env=quiet).stdout.splitlines():
-        name, *numbers = line.split()
-        positions[name] = [int(n) for n in numbers]
-    left, top, right, bottom = positions["frame"]
+    if not args.open_only:
+        for line in subprocess.run(run(args.helper, str(wide_w), str(wide_h)), check=True, capture_output=True,
+                                   text=True, env=quiet).stdout.splitlines():
+            name, *numbers = line.split()
+            positions[name] = [int(n) for n in numbers]
 
     d = display.Display()
     screen = d.screen()
@@ -143,7 +145,11 @@ def main():
         x, y, width, height = geometry(d, w)
         if (width, height) != (907, 574):
             fail("window is %dx%d, not 907x574 (the scroll area's design size)" % (width, height))
+        if args.open_only:
+            screenshot(shot("1-started.png"))
+            return close(d, w, proc)
         # The frame, where the platform draws one, is centred with the client area inside it.
+        left, top, right, bottom = positions["frame"]
         cx = (screen.width_in_pixels - width - left - right) // 2 + left
         cy = (screen.height_in_pixels - height - top - bottom) // 2 + top
         if abs(x - cx) > 1 or abs(y - cy) > 1:

@@ -1,0 +1,66 @@
+# SPDX-License-Identifier: MIT
+# The install rules on Linux and the Debian package made from them
+# (`cpack --preset deb`): the program, the simulated device in a private
+# folder found through the program's RPATH, the desktop entry, the icons,
+# the AppStream metainfo, the manual page, the changelog and the copyright.
+include(GNUInstallDirs)
+# A private library sits in the multiarch folder, out of the linker's own
+# search path, so the package runs no ldconfig.
+if(CMAKE_LIBRARY_ARCHITECTURE)
+    set(PANEL_PRIVATE_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/daqpanel)
+else()
+    set(PANEL_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/daqpanel)
+endif()
+set_target_properties(daqpanel PROPERTIES INSTALL_RPATH "$ORIGIN/../${PANEL_PRIVATE_LIBDIR}")
+install(TARGETS daqpanel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(NOT PANEL_DEVICE_LIBRARY)
+    install(TARGETS USBDAQ LIBRARY DESTINATION ${PANEL_PRIVATE_LIBDIR} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+set(app ${CMAKE_SOURCE_DIR}/app)
+set(debian ${CMAKE_SOURCE_DIR}/packaging/debian)
+install(FILES ${app}/daqpanel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${app}/daqpanel.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size 48 256)
+    install(FILES ${app}/icons/daqpanel-${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME daqpanel.png)
+endforeach()
+install(FILES ${debian}/local.daqpanel.DaqPanel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+set(PANEL_PACKAGE_MAINTAINER "The daqpanel developers <daqpanel@example.invalid>"
+    CACHE STRING "Maintainer of the Debian package, as Name <address>")
+# Debian wants the changelog and the manual page compressed with gzip at its
+# best, with no name or time stamp inside.
+configure_file(${debian}/changelog.in changelog @ONLY)
+set(compressed)
+foreach(file ${CMAKE_CURRENT_BINARY_DIR}/changelog ${debian}/daqpanel.1)
+    get_filename_component(name ${file} NAME)
+    execute_process(COMMAND gzip -9nc ${file} OUTPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${debian}/changelog.in ${debian}/daqpanel.1)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/daqpanel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz ${debian}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_PACKAGE_NAME daqpanel)
+set(CPACK_PACKAGE_VENDOR "The daqpanel developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "front panel for a 16-channel USB data-acquisition device")
+# Lines of the package's description, as Debian wants them: under 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION "\
+One window from which an operator runs continuous acquisition of the
+device's 16 analog inputs and watches the newest scans in a table, switches
+its eight digital output bits and sets its two analog outputs. The outcome
+of the device calls appears in an on-screen log.
+
+The package drives a simulated device with test signals on its inputs, so
+the program runs fully with no hardware.")
+set(CPACK_PACKAGE_CONTACT "${PANEL_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY daqpanel)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/simulator)
+# Qt's X11 platform plugin is only recommended by Qt's GUI library: without
+# it the program opens no window.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+include(CPack)
