@@ -171,6 +171,9 @@ def main():
         click(d, x + positions["start"][0], y + positions["start"][1])
         pause(1.5)
         screenshot(shot("3-acquiring.png"))
+        # The window alone, as the README shows it.
+        subprocess.run(["convert", shot("3-acquiring.png"), "-crop", "%dx%d+%d+%d" % (width, height, x, y), "+repage",
+                        shot("window-acquiring.png")], check=True)
         during = darkness(shot("3-acquiring.png"), x + tx, y + ty, tw, th)
         if not during > before + 0.02:
             fail("the scan table shows no numbers after START (dark share %.3f, before %.3f)" % (during, before))
