@@ -20,7 +20,7 @@ import subprocess
 import sys
 import time
 
-from Xlib import X, Xatom, display, protocol
+from Xlib import X, XK, Xatom, display, protocol
 from Xlib.ext import xtest
 
 
@@ -51,6 +51,18 @@ def find_window(d, name, timeout=10.0):
     fail("no window named %r appeared within %.0f s" % (name, timeout))
 
 
+def wait_closed(d, w, message, timeout=10.0):
+    deadline = time.monotonic() + timeout * SLOW
+    while time.monotonic() < deadline:
+        try:
+            if w.get_attributes().map_state != X.IsViewable:
+                return
+        except Exception:
+            return  # destroyed
+        time.sleep(0.1)
+    fail(message)
+
+
 def geometry(d, w):
     g = w.get_geometry()
     origin = w.translate_coords(d.screen().root, 0, 0)
@@ -65,6 +77,19 @@ def click(d, x, y):
     d.sync()
     time.sleep(0.05)
     xtest.fake_input(d, X.ButtonRelease, 1)
+    d.sync()
+    time.sleep(0.15)
+
+
+def key(d, name, modifier=None):
+    """Presses and releases the key NAME (an X keysym name), with MODIFIER held."""
+    code = lambda n: d.keysym_to_keycode(XK.string_to_keysym(n))
+    if modifier:
+        xtest.fake_input(d, X.KeyPress, code(modifier))
+    xtest.fake_input(d, X.KeyPress, code(name))
+    xtest.fake_input(d, X.KeyRelease, code(name))
+    if modifier:
+        xtest.fake_input(d, X.KeyRelease, code(modifier))
     d.sync()
     time.sleep(0.15)
 
@@ -206,6 +231,26 @@ def main():
         lines = text_lines(shot("4-outputs-changed.png"), x + lx, y + ly, lw, lh, pitch)
         if lines != 7:
             fail("the log holds %d lines after the bit and phase changes, not 7" % lines)
+
+        # An empty phase field is no number: the error box opens, and once it
+        # is dismissed the program goes on acquiring, with nothing logged.
+        click(d, x + positions["stopphase"][0], y + positions["stopphase"][1])
+        key(d, "a", "Control_L")
+        key(d, "BackSpace")
+        box = find_window(d, "daqpanel")  # the application's title: the program's name
+        pause(0.5)
+        screenshot(shot("4b-error-box.png"))
+        key(d, "Return")
+        wait_closed(d, box, "the error box did not close on Return")
+        pause(0.5)
+        screenshot(shot("4c-after-error.png"))
+        time.sleep(0.05)
+        screenshot(shot("4d-after-error-next-frame.png"))
+        if region(shot("4c-after-error.png"), x + tx, y + ty, tw, th) == region(shot("4d-after-error-next-frame.png"), x + tx, y + ty, tw, th):
+            fail("the scan table stopped changing after the error box was dismissed")
+        lines = text_lines(shot("4c-after-error.png"), x + lx, y + ly, lw, lh, pitch)
+        if lines != 7:
+            fail("the log holds %d lines after the empty phase field, not the 7 from before" % lines)
 
         click(d, x + positions["stop"][0], y + positions["stop"][1])
         pause(0.3)

@@ -39,6 +39,7 @@ int main(int argc, char *argv[])
     printCentre("start", form.BitBtn1, &form);
     printCentre("stop", form.BitBtn2, &form);
     printCentre("c4", form.C4, &form);
+    printCentre("stopphase", form.Edit2, &form);
     printCentre("stopphase_up", form.UpDown2->upButton(), &form);
     const QPoint cells = form.ADCDataSG->viewport()->mapTo(&form, QPoint(64, 0));
     std::printf("table %d %d %d %d\n", cells.x(), cells.y(), 6 * 64, 16 * 24);
