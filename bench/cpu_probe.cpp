@@ -11,7 +11,6 @@
 #include "Optimisations.h"
 #include "PanelApplication.h"
 #include "ProbeProtocol.h"
-#include "StylePaintedCells.h"
 #include "TForm1Access.h"
 #include "Unit1.h"
 
@@ -52,10 +51,12 @@ int main(int argc, char *argv[])
         return 2;
     PanelApplication application(argc, argv);
     TForm1 Form1;
+    ScanCellDelegate::Shortcuts shortcuts = Form1.ADCDataSG->cellShortcuts();
     if (leftOut.count(Optimisation::GlyphRuns))
-        Form1.ADCDataSG->setItemDelegate(new StylePaintedCells(Form1.ADCDataSG));
+        shortcuts.glyphRuns = false;
     if (leftOut.count(Optimisation::CellGrid))
-        Form1.ADCDataSG->setShowGrid(true);
+        shortcuts.gridLines = false;
+    Form1.ADCDataSG->setCellShortcuts(shortcuts);
     // Back to back, shown or not: a zero timer in place of the frame clock.
     QTimer idleLoop;
     QObject::connect(&idleLoop, &QTimer::timeout, &Form1, [&] { TForm1Access::ADCIdle(Form1); });

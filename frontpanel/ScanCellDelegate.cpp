@@ -4,78 +4,53 @@
 #include "ItemViewLook.h"
 #include "NumberFit.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
-#include <QTableView>
+#include <QAbstractItemView>
 #include <QToolTip>
 
-ScanCellDelegate::ScanCellDelegate(QTableView *view) : QStyledItemDelegate(view), view_(view)
-{
-    followSettings();
-    view->installEventFilter(this);
-}
+ScanCellDelegate::ScanCellDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
 
-void ScanCellDelegate::followSettings()
+void ScanCellDelegate::setShortcuts(const Shortcuts &shortcuts)
 {
-    paintsItself_ = view_->layoutDirection() == Qt::LeftToRight && !ItemViewLook::styleSheetApplies(view_);
-    view_->setShowGrid(!paintsItself_);
-    roomCellSize_ = QSize();
-}
-
-bool ScanCellDelegate::eventFilter(QObject *watched, QEvent *event)
-{
-    // The base class filters the delegate's editors only.
-    if (watched != view_)
-        return QStyledItemDelegate::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::StyleChange: // a style sheet's coming or going included
-    case QEvent::LayoutDirectionChange:
-        followSettings();
-        break;
-    case QEvent::FontChange: // a screen of another resolution included
-        roomCellSize_ = QSize();
-        break;
-    default:
-        break;
-    }
-    return false;
+    shortcuts_ = shortcuts;
+    learned_.roomCellSize = QSize();
 }
 
 QRect ScanCellDelegate::textRoom(const QStyleOptionViewItem &cell) const
 {
-    // Under the usual settings the room depends on the cell's size and
-    // features, not on its text or state; a style sheet's rules may depend
-    // on anything.
-    if (!paintsItself_)
+    if (!shortcuts_.sharedTextRoom)
         return ItemViewLook::textRoom(cell);
-    if (cell.rect.size() != roomCellSize_ || cell.features != roomFeatures_) {
-        roomCellSize_ = cell.rect.size();
-        roomFeatures_ = cell.features;
+    Learned &l = learned_;
+    if (cell.rect.size() != l.roomCellSize || cell.features != l.roomFeatures) {
+        l.roomCellSize = cell.rect.size();
+        l.roomFeatures = cell.features;
         QStyleOptionViewItem atOrigin(cell);
         atOrigin.text.clear();
         atOrigin.rect.moveTo(0, 0);
-        room_ = ItemViewLook::textRoom(atOrigin);
+        l.room = ItemViewLook::textRoom(atOrigin);
     }
-    return room_.translated(cell.rect.topLeft());
+    return l.room.translated(cell.rect.topLeft());
 }
 
 QStyleOptionViewItem ScanCellDelegate::fittedCell(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem cell(option);
     initStyleOption(&cell, index);
-    if (!view_->showGrid())
+    if (shortcuts_.gridLines)
         cell.rect = ItemViewLook::insideGrid(cell.rect);
     if (cell.text.isEmpty())
         return cell;
     const int room = textRoom(cell).width();
-    const qreal width = glyphs_.prepare(cell.font, view_->devicePixelRatioF()) ? glyphs_.widthOf(cell.text) : -1;
+    AsciiGlyphs &glyphs = learned_.glyphs;
+    const qreal ratio = cell.widget ? cell.widget->devicePixelRatioF() : 1.0;
+    const qreal width = glyphs.prepare(cell.font, ratio) ? glyphs.widthOf(cell.text) : -1;
     if (width >= 0 && width <= room)
         return cell;
     const bool ascii = width >= 0;
     cell.text = fitNumber(cell.text, room, [&](QStringView text) {
-        return ascii ? glyphs_.widthOf(text) : QFontMetricsF(cell.font).horizontalAdvance(text.toString());
+        return ascii ? glyphs.widthOf(text) : QFontMetricsF(cell.font).horizontalAdvance(text.toString());
     });
     return cell;
 }
@@ -90,7 +65,7 @@ void ScanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     // background, selection and hover), then the text goes on it. The
     // focused cell (one at most) is left to the style, which may draw its
     // focus over the text.
-    const qreal width = paintsItself_ && !cell.text.isEmpty() ? glyphs_.widthOf(cell.text) : -1;
+    const qreal width = shortcuts_.glyphRuns && !cell.text.isEmpty() ? learned_.glyphs.widthOf(cell.text) : -1;
     if (width >= 0 && !(cell.features & besidesText) && !(cell.state & QStyle::State_HasFocus) &&
         cell.direction == Qt::LeftToRight && cell.displayAlignment == (Qt::AlignLeft | Qt::AlignVCenter)) {
         style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
@@ -99,7 +74,7 @@ void ScanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     } else {
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
     }
-    if (!view_->showGrid())
+    if (shortcuts_.gridLines)
         ItemViewLook::fillGridLines(painter, option);
 }
 
@@ -109,7 +84,8 @@ void ScanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 void ScanCellDelegate::drawGlyphRun(QPainter *painter, const QStyleOptionViewItem &cell, const QRect &room,
                                     bool overflows) const
 {
-    const QSize line(room.width(), ItemViewLook::lineHeight(glyphs_.ascent(), glyphs_.descent()));
+    AsciiGlyphs &glyphs = learned_.glyphs;
+    const QSize line(room.width(), ItemViewLook::lineHeight(glyphs.ascent(), glyphs.descent()));
     const QRect placed = QStyle::alignedRect(cell.direction, cell.displayAlignment, line, room);
     if (overflows) {
         painter->save();
@@ -117,7 +93,7 @@ void ScanCellDelegate::drawGlyphRun(QPainter *painter, const QStyleOptionViewIte
     }
     const QPalette::ColorRole role = cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
     painter->setPen(QPen(cell.palette.brush(ItemViewLook::textColorGroup(cell.state), role), 0));
-    painter->drawGlyphRun(QPointF(placed.left(), placed.top() + glyphs_.ascent()), glyphs_.run(cell.text));
+    painter->drawGlyphRun(QPointF(placed.left(), placed.top() + glyphs.ascent()), glyphs.run(cell.text));
     if (overflows)
         painter->restore();
 }

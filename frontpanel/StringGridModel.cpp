@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "StringGridModel.h"
 
-StringGridModel::StringGridModel(int columns, int rows, QObject *parent)
-    : QAbstractTableModel(parent), columns_(columns), rows_(rows),
-      cells_(static_cast<qsizetype>(columns) * rows)
+#include <algorithm>
+
+StringGridModel::StringGridModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+void StringGridModel::resize(int columns, int rows)
 {
+    beginResetModel();
+    columns_ = std::max(0, columns);
+    rows_ = std::max(0, rows);
+    cells_ = QList<QString>(static_cast<qsizetype>(columns_) * rows_);
+    endResetModel();
 }
 
 int StringGridModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : rows_ - 1;
+    return parent.isValid() ? 0 : std::max(0, rows_ - 1);
 }
 
 int StringGridModel::columnCount(const QModelIndex &parent) const

@@ -13,14 +13,20 @@
 class StringGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // `rows` counts the heading row.
-    StringGridModel(int columns, int rows, QObject *parent = nullptr);
+    explicit StringGridModel(QObject *parent = nullptr);
+
+    // A grid of `columns` by `rows` empty cells; `rows` counts the heading row.
+    void resize(int columns, int rows);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // The grid's size, its heading row included.
+    int gridColumns() const { return columns_; }
+    int gridRows() const { return rows_; }
 
     // In the grid's own numbering: row 0 is the heading row. Outside the grid: "".
     QString cell(int column, int row) const;
@@ -31,7 +37,7 @@ private:
     // Where a cell's text is kept; -1 outside the grid.
     qsizetype slotOf(int column, int row) const;
 
-    int columns_;
-    int rows_;
+    int columns_ = 0;
+    int rows_ = 0;
     QList<QString> cells_; // row after row, the heading row first
 };

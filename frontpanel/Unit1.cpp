@@ -7,8 +7,6 @@
 #include "PanelApplication.h"
 #include "PanelErrors.h"
 #include "RightAnchors.h"
-#include "ScanCellDelegate.h"
-#include "StringGridModel.h"
 #include "TextToFloat.h"
 #include "USBDAQ.h"
 
@@ -31,9 +29,6 @@ namespace {
 
 // The scroll area's width that the window definition's right anchors refer to.
 constexpr int kDesignScrollWidth = 907;
-// The scan table's size, its heading row included.
-constexpr int kScanTableColumns = 7;
-constexpr int kScanTableRows = 41;
 
 // True when the two texts have the same length and differ only where both hold a digit.
 bool differsOnlyInDigits(const QString &a, const QString &b)
@@ -68,10 +63,9 @@ void appendLogLine(QPlainTextEdit *log, const QString &line)
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
-    : QWidget(parent), pollClock_(this), scanCells_(new StringGridModel(kScanTableColumns, kScanTableRows, this))
+    : QWidget(parent), pollClock_(this)
 {
     setupUi(this);
-    ADCDataSG->setModel(scanCells_);
     // Labels take the size of their caption, whatever the font's metrics,
     // and again whenever their font or style changes.
     for (QLabel *label : findChildren<QLabel *>()) {
@@ -82,7 +76,6 @@ TForm1::TForm1(QWidget *parent)
     UpDown2->setAssociate(Edit2);
     UpDown3->setAssociate(ScanRateEdit);
     UpDown4->setAssociate(Edit4);
-    ADCDataSG->setItemDelegate(new ScanCellDelegate(ADCDataSG));
 
     auto *anchors = new RightAnchors(ScrollBox1Contents, kDesignScrollWidth);
     anchors->stretchWithRightEdge(ADCDataSG);
@@ -118,22 +111,12 @@ void TForm1::connectHandlers()
     });
 }
 
-QString TForm1::cell(int column, int row) const
-{
-    return scanCells_->cell(column, row);
-}
-
-bool TForm1::setCell(int column, int row, const QString &text)
-{
-    return scanCells_->setCell(column, row, text);
-}
-
 void TForm1::FormCreate(QObject *)
 {
-    setCell(0, 0, QStringLiteral("CH"));
-    setCell(1, 0, QStringLiteral("V"));
+    ADCDataSG->setCell(0, 0, QStringLiteral("CH"));
+    ADCDataSG->setCell(1, 0, QStringLiteral("V"));
     for (int r = 0; r <= 15; ++r)
-        setCell(0, r + 1, QString::number(r));
+        ADCDataSG->setCell(0, r + 1, QString::number(r));
 }
 
 void TForm1::fitCaption(QLabel *label)
@@ -277,7 +260,7 @@ quint32 TForm1::ReportStatus(quint32 Status, const QString &Text, bool ReportSuc
 
 void TForm1::ADCIdle()
 {
-    const int requested = std::max(0, scanCells_->columnCount() - 1);
+    const int requested = std::max(0, ADCDataSG->colCount() - 1);
     std::uint32_t scanCount = static_cast<std::uint32_t>(requested);
     std::vector<double> scans(static_cast<std::size_t>(requested) * 16);
     ReportStatus(ADC_ReadData(DeviceSelector, ADCConfig, &scanCount, scans.data(), 3.0),
@@ -290,7 +273,7 @@ void TForm1::ADCIdle()
     // A cell whose text stays the same is not written, so it is not repainted.
     for (int i = 1; i <= delivered; ++i)
         for (int j = 0; j <= 15; ++j)
-            setCell(i, j + 1, formatGeneral(scans[static_cast<std::size_t>((i - 1) * 16 + j)], separator));
+            ADCDataSG->setCell(i, j + 1, formatGeneral(scans[static_cast<std::size_t>((i - 1) * 16 + j)], separator));
     const QString caption = longTimeText(QTime::currentTime(), locale) + QLatin1Char(' ') +
                             QString::number(PollCount) + QStringLiteral("polls");
     const bool sameWidth = digitsShareOneWidth_ && differsOnlyInDigits(ADCLabel->text(), caption);

@@ -9,8 +9,6 @@
 
 #include <cstdint>
 
-class StringGridModel;
-
 // Configuration block that START fills and every read passes back; it stays
 // at one address for the life of the process.
 extern std::uint8_t ADCConfig[21];
@@ -29,11 +27,6 @@ public:
     void BitBtn2Click(QObject *Sender);
     void DigClick(QObject *Sender);
     void DACChange(QObject *Sender);
-
-    // Scan table cell in the table's own numbering: row 0 is the fixed heading row.
-    QString cell(int column, int row) const;
-    // Writes the cell when its text differs; true when it did.
-    bool setCell(int column, int row, const QString &text);
 
     // What runs ADCIdle once per frame: active while ADCIdle is installed.
     FrameClock &pollClock() { return pollClock_; }
@@ -57,7 +50,6 @@ private:
     void fitCaption(QLabel *label);
 
     FrameClock pollClock_;
-    StringGridModel *scanCells_;
     bool placed_ = false;
     bool digitsShareOneWidth_ = false;
     bool buttonGlyphsSet_ = false;

@@ -17,17 +17,17 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
         // The reference channel shows once polling runs.
-        QTRY_COMPARE(form.cell(6, 15), QStringLiteral("2") + QLocale::system().decimalPoint() + "5");
-        QCOMPARE(form.cell(1, 6), QStringLiteral("5")); // bit 3 high after START's configuration
+        QTRY_COMPARE(form.ADCDataSG->cell(6, 15), QStringLiteral("2") + QLocale::system().decimalPoint() + "5");
+        QCOMPARE(form.ADCDataSG->cell(1, 6), QStringLiteral("5")); // bit 3 high after START's configuration
 
         QTest::mouseClick(form.C4, Qt::LeftButton);
         QTest::mouseClick(form.UpDown2->upButton(), Qt::LeftButton);
         const QString stopPhaseVolts = formatGeneral(47447 * 5.0 / 65535, QLocale::system().decimalPoint());
         for (int column = 1; column <= 6; ++column) {
-            QTRY_COMPARE(form.cell(column, 6), QStringLiteral("0"));
-            QTRY_COMPARE(form.cell(column, 2), stopPhaseVolts);
-            QCOMPARE(form.cell(column, 1), QStringLiteral("0")); // "Start Phase" was never written
-            QCOMPARE(form.cell(column, 3), QStringLiteral("5"));
+            QTRY_COMPARE(form.ADCDataSG->cell(column, 6), QStringLiteral("0"));
+            QTRY_COMPARE(form.ADCDataSG->cell(column, 2), stopPhaseVolts);
+            QCOMPARE(form.ADCDataSG->cell(column, 1), QStringLiteral("0")); // "Start Phase" was never written
+            QCOMPARE(form.ADCDataSG->cell(column, 3), QStringLiteral("5"));
         }
         QTRY_VERIFY(form.ADCLabel->text().endsWith(QLatin1String("polls")));
         QTest::mouseClick(form.BitBtn2, Qt::LeftButton);

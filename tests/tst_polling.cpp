@@ -139,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(logLines(form), lines);
         for (int column = 1; column <= 6; ++column)
             for (int j = 0; j < 16; ++j)
-                QCOMPARE(form.cell(column, j + 1), expectedCell(columns[column - 1], j));
+                QCOMPARE(form.ADCDataSG->cell(column, j + 1), expectedCell(columns[column - 1], j));
         checkFixedTexts(form);
     }
 
@@ -166,7 +166,7 @@ private Q_SLOTS:
             for (int j = 0; j < 16; ++j) {
                 QString text = texts[((column - 1) * 16 + j) % 8];
                 text.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
-                QCOMPARE(form.cell(column, j + 1), text);
+                QCOMPARE(form.ADCDataSG->cell(column, j + 1), text);
             }
     }
 
@@ -320,7 +320,7 @@ private Q_SLOTS:
         QCOMPARE(announced.count(), 1);
         QCOMPARE(painted.rectCount(), 1);
         checkRepaintCoversCell(form, painted, 15, 6);
-        QCOMPARE(form.cell(6, 16), QStringLiteral("0") + QLocale::system().decimalPoint() + QStringLiteral("5"));
+        QCOMPARE(form.ADCDataSG->cell(6, 16), QStringLiteral("0") + QLocale::system().decimalPoint() + QStringLiteral("5"));
     }
 
     // While the box of a poll's error is open, no poll runs; after it, polling goes on.
@@ -356,7 +356,7 @@ private Q_SLOTS:
         failing.throws = true;
         fake::scriptReads({failing, scans(0, 6)});
         QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
-        QTRY_COMPARE(form.cell(1, 1), QStringLiteral("1100"));
+        QTRY_COMPARE(form.ADCDataSG->cell(1, 1), QStringLiteral("1100"));
         QTRY_VERIFY(PollCount >= 2);
         QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
         const std::uint32_t frozen = PollCount;

@@ -185,8 +185,8 @@ private Q_SLOTS:
         TForm1 styled;
         styled.ADCDataSG->setItemDelegate(new QStyledItemDelegate(styled.ADCDataSG));
         styled.ADCDataSG->setShowGrid(true);
-        form.setCell(2, 3, text);
-        styled.setCell(2, 3, shown);
+        form.ADCDataSG->setCell(2, 3, text);
+        styled.ADCDataSG->setCell(2, 3, shown);
         form.show();
         styled.show();
 
@@ -201,7 +201,7 @@ private Q_SLOTS:
             QList<QImage> ours, theirs;
             QVERIFY(inEachState(form, cell, &ours));
             QVERIFY(inEachState(styled, cell, &theirs));
-            QCOMPARE(form.cell(2, 3), text);
+            QCOMPARE(form.ADCDataSG->cell(2, 3), text);
 
             // The text stays inside the cell, its margins and grid lines.
             const QRect ink = inkOf(ours.front(), QRect(QPoint(), cell.size()));
@@ -231,7 +231,7 @@ private Q_SLOTS:
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.setCell(2, 3, text);
+        form.ADCDataSG->setCell(2, 3, text);
         const QPoint centre = cellRect(form, 2, 2).center();
         QHelpEvent help(QEvent::ToolTip, centre, form.ADCDataSG->viewport()->mapToGlobal(centre));
         QCoreApplication::sendEvent(form.ADCDataSG->viewport(), &help);
@@ -246,7 +246,7 @@ private Q_SLOTS:
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.setCell(3, 1, QStringLiteral("0.0625"));
+        form.ADCDataSG->setCell(3, 1, QStringLiteral("0.0625"));
         const QRect wide = cellRect(form, 0, 3);
         const QRect wideInk = inkOf(viewportImage(form), wide);
         form.ADCDataSG->setColumnWidth(3, columnWidthFor(form, QStringLiteral("0.06")));
@@ -276,9 +276,9 @@ private Q_SLOTS:
         if (toOtherScreen && screens.size() < 2)
             QSKIP("one screen: the suite's run on two screens of two scales moves the window");
         const auto fill = [](TForm1 &form) {
-            form.setCell(1, 1, QStringLiteral("-0.0001"));
-            form.setCell(2, 2, QStringLiteral("-1.52587890625E-5"));
-            form.setCell(3, 3, QStringLiteral("123456789012345"));
+            form.ADCDataSG->setCell(1, 1, QStringLiteral("-0.0001"));
+            form.ADCDataSG->setCell(2, 2, QStringLiteral("-1.52587890625E-5"));
+            form.ADCDataSG->setCell(3, 3, QStringLiteral("123456789012345"));
         };
         TForm1 lived;
         fill(lived);

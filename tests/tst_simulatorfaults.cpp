@@ -18,7 +18,7 @@ QStringList column(const TForm1 &form, int c)
 {
     QStringList cells;
     for (int row = 1; row <= 16; ++row)
-        cells << form.cell(c, row);
+        cells << form.ADCDataSG->cell(c, row);
     return cells;
 }
 
@@ -59,7 +59,7 @@ private Q_SLOTS:
         form.show();
         QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
         SIM_FailCalls("ADC_ReadData", ERROR_TIMEOUT, 3);
-        QTRY_COMPARE(form.cell(6, 15), QStringLiteral("2") + QLocale::system().decimalPoint() + "5");
+        QTRY_COMPARE(form.ADCDataSG->cell(6, 15), QStringLiteral("2") + QLocale::system().decimalPoint() + "5");
         QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
         QCOMPARE(logLines(form), kStartLines + QStringList(3, QStringLiteral("ADC_ReadData Timeout")) +
                                      QStringList{"ADC_BulkContinuousEnd success"});
@@ -76,7 +76,7 @@ private Q_SLOTS:
         QTRY_VERIFY(PollCount >= 1);
         QVERIFY(clock.elapsed() >= 250);
         QTRY_VERIFY(PollCount >= 10);
-        QCOMPARE(form.cell(1, 15), QStringLiteral("2") + QLocale::system().decimalPoint() + "5");
+        QCOMPARE(form.ADCDataSG->cell(1, 15), QStringLiteral("2") + QLocale::system().decimalPoint() + "5");
         QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
         QCOMPARE(logLines(form), kStartLines + QStringList{"ADC_BulkContinuousEnd success"});
     }
@@ -86,7 +86,7 @@ private Q_SLOTS:
         TForm1 form;
         form.show();
         QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
-        QTRY_VERIFY(!form.cell(6, 11).isEmpty());
+        QTRY_VERIFY(!form.ADCDataSG->cell(6, 11).isEmpty());
         SIM_Unplug();
         QVERIFY(!SIM_IsAcquiring());
         QTest::qWait(20);

@@ -22,7 +22,7 @@ private Q_SLOTS:
         checkFixedTexts(form);
         for (int row = 1; row <= 16; ++row)
             for (int column = 1; column <= 6; ++column)
-                QCOMPARE(form.cell(column, row), QString());
+                QCOMPARE(form.ADCDataSG->cell(column, row), QString());
         QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("Memo1"));
         QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
         QCOMPARE(form.objectName(), QStringLiteral("Form1"));
@@ -50,6 +50,7 @@ private Q_SLOTS:
         QCOMPARE(form.ADCDataSG->model()->rowCount() + 1, 41); // the heading row is the table's header
         QVERIFY(!form.ADCDataSG->horizontalHeader()->isHidden());
         QVERIFY(form.ADCDataSG->verticalHeader()->isHidden());
+        QCOMPARE(form.ADCDataSG->horizontalHeader()->font(), form.ADCDataSG->font());
         QCOMPARE(form.ADCDataSG->horizontalHeader()->defaultSectionSize(), 64);
         QCOMPARE(form.ADCDataSG->verticalHeader()->defaultSectionSize(), 24);
         QCOMPARE(form.ADCDataSG->editTriggers(), QAbstractItemView::NoEditTriggers);

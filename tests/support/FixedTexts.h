@@ -10,20 +10,20 @@
 
 inline void checkFixedTexts(const TForm1 &form)
 {
-    QCOMPARE(form.cell(0, 0), QStringLiteral("CH"));
-    QCOMPARE(form.cell(1, 0), QStringLiteral("V"));
+    QCOMPARE(form.ADCDataSG->cell(0, 0), QStringLiteral("CH"));
+    QCOMPARE(form.ADCDataSG->cell(1, 0), QStringLiteral("V"));
     for (int column = 2; column <= 6; ++column)
-        QCOMPARE(form.cell(column, 0), QString());
+        QCOMPARE(form.ADCDataSG->cell(column, 0), QString());
     for (int r = 0; r <= 15; ++r)
-        QCOMPARE(form.cell(0, r + 1), QString::number(r));
+        QCOMPARE(form.ADCDataSG->cell(0, r + 1), QString::number(r));
     for (int row = 17; row <= 40; ++row)
         for (int column = 0; column <= 6; ++column)
-            QCOMPARE(form.cell(column, row), QString());
+            QCOMPARE(form.ADCDataSG->cell(column, row), QString());
     // The view shows the same grid, its heading row as the header.
     const QAbstractItemModel *shown = form.ADCDataSG->model();
     for (int column = 0; column <= 6; ++column) {
-        QCOMPARE(shown->headerData(column, Qt::Horizontal).toString(), form.cell(column, 0));
+        QCOMPARE(shown->headerData(column, Qt::Horizontal).toString(), form.ADCDataSG->cell(column, 0));
         for (int row = 1; row <= 40; ++row)
-            QCOMPARE(shown->index(row - 1, column).data().toString(), form.cell(column, row));
+            QCOMPARE(shown->index(row - 1, column).data().toString(), form.ADCDataSG->cell(column, row));
     }
 }

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+// A grid of texts whose first row is its fixed heading row, shown as the
+// view's header. It owns its texts, its cell delegate, and the choice of
+// who draws the cells' grid lines: under the usual settings (no style
+// sheet, left to right) the cells paint part of themselves and fill their
+// own grid lines; otherwise the style paints each whole cell and the view
+// strokes the grid.
+#pragma once
+
+#include "ScanCellDelegate.h"
+
+#include <QTableView>
+
+class StringGridModel;
+
+class TStringGrid : public QTableView {
+    Q_OBJECT
+    // Both count the heading row and column; setting either empties the grid.
+    Q_PROPERTY(int colCount READ colCount WRITE setColCount)
+    Q_PROPERTY(int rowCount READ rowCount WRITE setRowCount)
+public:
+    explicit TStringGrid(QWidget *parent = nullptr);
+
+    int colCount() const;
+    int rowCount() const;
+    void setColCount(int columns);
+    void setRowCount(int rows);
+
+    // In the grid's own numbering: row 0 is the heading row. Outside the grid: "".
+    QString cell(int column, int row) const;
+    // Writes the cell when its text differs; true when it did.
+    bool setCell(int column, int row, const QString &text);
+
+    // What the cells paint themselves; the view strokes the grid exactly
+    // when they do not fill their grid lines.
+    ScanCellDelegate::Shortcuts cellShortcuts() const;
+    void setCellShortcuts(const ScanCellDelegate::Shortcuts &shortcuts);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    // The shortcuts that the present style sheet and direction allow.
+    void followSettings();
+
+    StringGridModel *cells_;
+    ScanCellDelegate *cellPainter_;
+};
