@@ -60,17 +60,8 @@ int main(int argc, char *argv[])
     // Back to back, shown or not: a zero timer in place of the frame clock.
     QTimer idleLoop;
     QObject::connect(&idleLoop, &QTimer::timeout, &Form1, [&] { TForm1Access::ADCIdle(Form1); });
-    if (leftOut.count(Optimisation::LabelSize)) {
-        // Runs after each poll: the label is left free to take any size and
-        // sized to its caption, as a label sizing itself would be.
-        const auto sizeLabel = [&] {
-            Form1.ADCLabel->setMinimumSize(0, 0);
-            Form1.ADCLabel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            Form1.ADCLabel->adjustSize();
-        };
-        QObject::connect(&Form1.pollClock(), &FrameClock::tick, &Form1, sizeLabel);
-        QObject::connect(&idleLoop, &QTimer::timeout, &Form1, sizeLabel);
-    }
+    if (leftOut.count(Optimisation::LabelSize))
+        Form1.ADCLabel->setKeepsWidthForDigits(false);
     Form1.show();
 
     QTimer::singleShot(300, &Form1, [&] { Form1.resize(1500, 700); });

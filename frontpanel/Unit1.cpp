@@ -13,11 +13,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHeaderView>
-#include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -29,26 +29,6 @@ namespace {
 
 // The scroll area's width that the window definition's right anchors refer to.
 constexpr int kDesignScrollWidth = 907;
-
-// True when the two texts have the same length and differ only where both hold a digit.
-bool differsOnlyInDigits(const QString &a, const QString &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && !(a[i].isDigit() && b[i].isDigit()))
-            return false;
-    return true;
-}
-
-bool digitsShareOneWidth(const QFontMetrics &metrics)
-{
-    const int width = metrics.horizontalAdvance(QLatin1Char('0'));
-    for (char digit = '1'; digit <= '9'; ++digit)
-        if (metrics.horizontalAdvance(QLatin1Char(digit)) != width)
-            return false;
-    return true;
-}
 
 void appendLogLine(QPlainTextEdit *log, const QString &line)
 {
@@ -66,12 +46,6 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent), pollClock_(this)
 {
     setupUi(this);
-    // Labels take the size of their caption, whatever the font's metrics,
-    // and again whenever their font or style changes.
-    for (QLabel *label : findChildren<QLabel *>()) {
-        fitCaption(label);
-        label->installEventFilter(this);
-    }
     UpDown1->setAssociate(Edit1);
     UpDown2->setAssociate(Edit2);
     UpDown3->setAssociate(ScanRateEdit);
@@ -119,47 +93,6 @@ void TForm1::FormCreate(QObject *)
         ADCDataSG->setCell(0, r + 1, QString::number(r));
 }
 
-void TForm1::fitCaption(QLabel *label)
-{
-    if (label != ADCLabel) {
-        // A label that names a control keeps the right edge the definition
-        // gives it, so a font wider than the design's grows it away from the
-        // control beside it and the label before it, not over them.
-        const int right = label->geometry().right();
-        label->adjustSize();
-        if (label->buddy())
-            label->move(right + 1 - label->width(), label->y());
-        return;
-    }
-    // The status label is sized again only when its new caption may need
-    // another width: most captions differ from the last only in digits. Its
-    // size is fixed between, so that a new caption does not ask its parent
-    // to lay out again.
-    digitsShareOneWidth_ = digitsShareOneWidth(ADCLabel->fontMetrics());
-    ADCLabel->setFixedSize(ADCLabel->sizeHint());
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    // After the label has taken the change: its size hint follows it.
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        if (auto *label = qobject_cast<QLabel *>(watched))
-            QMetaObject::invokeMethod(this, [this, label] { fitCaption(label); }, Qt::QueuedConnection);
-    }
-    if (watched == ADCLabel && event->type() == QEvent::Paint && !buttonGlyphsSet_) {
-        buttonGlyphsSet_ = true;
-        // The buttons' glyphs are the style's own check mark and "no" icons.
-        // Looking them up in the icon theme is the slowest step of start-up,
-        // and at the opening size both buttons are out of view: they come
-        // right after the window's first paint.
-        QTimer::singleShot(0, this, [this] {
-            BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-            BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
-        });
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 // The stored position is not used: the window opens in the centre of the
 // screen, frame included once the platform tells the frame's size.
 void TForm1::centreOnScreen()
@@ -171,12 +104,29 @@ void TForm1::centreOnScreen()
     }
 }
 
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        // The buttons' glyphs are the style's own check mark and "no" icons.
+        // Looking them up in the icon theme is the slowest step of start-up,
+        // and at the opening size both buttons are out of view: they come
+        // right after the window's first paint, which this expose asks for.
+        QTimer::singleShot(0, this, [this] {
+            BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+            BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
+        });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!placed_) {
         placed_ = true;
         centreOnScreen();
+        windowHandle()->installEventFilter(this);
     }
 }
 
@@ -276,8 +226,5 @@ void TForm1::ADCIdle()
             ADCDataSG->setCell(i, j + 1, formatGeneral(scans[static_cast<std::size_t>((i - 1) * 16 + j)], separator));
     const QString caption = longTimeText(QTime::currentTime(), locale) + QLatin1Char(' ') +
                             QString::number(PollCount) + QStringLiteral("polls");
-    const bool sameWidth = digitsShareOneWidth_ && differsOnlyInDigits(ADCLabel->text(), caption);
     ADCLabel->setText(caption);
-    if (!sameWidth)
-        ADCLabel->setFixedSize(ADCLabel->sizeHint());
 }

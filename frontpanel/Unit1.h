@@ -33,6 +33,7 @@ public:
     const FrameClock &pollClock() const { return pollClock_; }
 
 protected:
+    // Watches the window's first expose.
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -46,11 +47,7 @@ private:
 
     void connectHandlers();
     void centreOnScreen();
-    // Sizes `label` to its caption in its present font.
-    void fitCaption(QLabel *label);
 
     FrameClock pollClock_;
     bool placed_ = false;
-    bool digitsShareOneWidth_ = false;
-    bool buttonGlyphsSet_ = false;
 };

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+#include "TLabel.h"
+
+#include <QEvent>
+
+namespace {
+
+// True when the two texts have the same length and differ only where both hold a digit.
+bool differsOnlyInDigits(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && !(a[i].isDigit() && b[i].isDigit()))
+            return false;
+    return true;
+}
+
+bool digitsShareOneWidth(const QFontMetrics &metrics)
+{
+    const int width = metrics.horizontalAdvance(QLatin1Char('0'));
+    for (char digit = '1'; digit <= '9'; ++digit)
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) != width)
+            return false;
+    return true;
+}
+
+} // namespace
+
+TLabel::TLabel(QWidget *parent) : QLabel(parent) {}
+
+void TLabel::setText(const QString &text)
+{
+    const bool sameWidth = keepsWidthForDigits_ && digitsShareOneWidth_ && differsOnlyInDigits(this->text(), text);
+    QLabel::setText(text);
+    if (!sameWidth)
+        fitCaption();
+}
+
+void TLabel::setKeepsWidthForDigits(bool keeps)
+{
+    keepsWidthForDigits_ = keeps;
+    fitCaption();
+}
+
+void TLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    // After the label has taken the change: its size hint follows it.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        QMetaObject::invokeMethod(this, &TLabel::fitCaption, Qt::QueuedConnection);
+}
+
+void TLabel::fitCaption()
+{
+    digitsShareOneWidth_ = digitsShareOneWidth(fontMetrics());
+    const int right = geometry().right();
+    setFixedSize(sizeHint());
+    if (buddy())
+        move(right + 1 - width(), y());
+}

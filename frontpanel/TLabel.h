@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// A label that takes its caption's size whenever its text, font or style
+// changes. A label that names a control (its buddy) keeps its right edge,
+// so a font wider than the design's grows it away from the control beside
+// it and the label before it, not over them.
+//
+// A label that keeps its width for digits is not sized again for a caption
+// that differs from the last only in digits, where the font's digits share
+// one width: most captions of a counting label do. Every label's size is
+// fixed between captions, so a caption that keeps its width does not ask
+// the parent to lay out again.
+#pragma once
+
+#include <QLabel>
+
+class TLabel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(bool keepsWidthForDigits READ keepsWidthForDigits WRITE setKeepsWidthForDigits)
+public:
+    explicit TLabel(QWidget *parent = nullptr);
+
+    void setText(const QString &text);
+
+    bool keepsWidthForDigits() const { return keepsWidthForDigits_; }
+    void setKeepsWidthForDigits(bool keeps);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void fitCaption();
+
+    bool keepsWidthForDigits_ = false;
+    bool digitsShareOneWidth_ = false;
+};
