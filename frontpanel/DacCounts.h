@@ -2,11 +2,9 @@
 // Phase value to analog output counts.
 #pragma once
 
-#include <cstdint>
-#include <limits>
+#include "ExtendedPrecision.h"
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the counts are computed in 80-bit extended precision (64-bit mantissa)");
+#include <cstdint>
 
 // value x 0.02 x 13107 in extended precision, truncated toward zero; the low
 // 32 bits of the whole number. Throws InvalidOperationError when the product

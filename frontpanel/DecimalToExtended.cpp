@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "DecimalToExtended.h"
 
+#include "ExtendedPrecision.h"
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
-
-static_assert(std::numeric_limits<long double>::digits == 64, "long double must be the 80-bit extended format");
 
 namespace {
 

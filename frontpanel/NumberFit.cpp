@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "NumberFit.h"
 
+#include "AsciiDigit.h"
+
 namespace {
 
 struct NumberParts {
@@ -8,14 +10,9 @@ struct NumberParts {
     qsizetype mantissaEnd = 0;    // where the exponent ("E…") or the text ends
 };
 
-bool isDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 qsizetype skipDigits(QStringView text, qsizetype at)
 {
-    while (at < text.size() && isDigit(text[at]))
+    while (at < text.size() && isAsciiDigit(text[at]))
         ++at;
     return at;
 }

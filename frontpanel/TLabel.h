@@ -15,11 +15,11 @@
 
 class TLabel : public QLabel {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText)
     Q_PROPERTY(bool keepsWidthForDigits READ keepsWidthForDigits WRITE setKeepsWidthForDigits)
 public:
     explicit TLabel(QWidget *parent = nullptr);
 
+    // Hides QLabel::setText, which the window definition's code calls on a TLabel.
     void setText(const QString &text);
 
     bool keepsWidthForDigits() const { return keepsWidthForDigits_; }

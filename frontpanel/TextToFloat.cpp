@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TextToFloat.h"
 
+#include "AsciiDigit.h"
 #include "DecimalToExtended.h"
 #include "PanelErrors.h"
 
@@ -8,11 +9,6 @@
 #include <string>
 
 namespace {
-
-bool isDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
 
 } // namespace
 
@@ -33,7 +29,7 @@ std::optional<long double> parseFloat(const QString &text, const QString &decima
     }
     bool separatorSeen = false;
     while (i < n) {
-        if (isDigit(text[i])) {
+        if (isAsciiDigit(text[i])) {
             digits += static_cast<char>(text[i].unicode());
             exponent -= separatorSeen;
             ++i;
@@ -54,7 +50,7 @@ std::optional<long double> parseFloat(const QString &text, const QString &decima
         // Past a billion the exponent's value no longer matters: it is held there.
         long long written = 0;
         int exponentDigits = 0;
-        while (i < n && isDigit(text[i])) {
+        while (i < n && isAsciiDigit(text[i])) {
             written = std::min(written * 10 + (text[i++].unicode() - '0'), 1000000000LL);
             ++exponentDigits;
         }
