@@ -1,21 +1,25 @@
 # SPDX-License-Identifier: MIT
-# Reads the line of windows-targets.txt for PANEL_WINDOWS_TARGET into
-# PANEL_WINDOWS_TRIPLE, PANEL_WINDOWS_COMPILER_RUNTIME, PANEL_WINDOWS_WINE and
-# PANEL_WINDOWS_ZIP. Unset, as in a build on Windows itself, the target is
-# the compiler's: x86_64 for 64-bit pointers, i686 otherwise.
+# Reads the row of windows-targets.txt for PANEL_WINDOWS_TARGET into
+# PANEL_WINDOWS_TRIPLE, PANEL_WINDOWS_BITS, PANEL_WINDOWS_COMPILER_RUNTIME,
+# PANEL_WINDOWS_WINE and PANEL_WINDOWS_PACKAGE. Every cross-build preset
+# names its target; unset, as in a build on Windows itself, the target is
+# the one whose width is the compiler's.
+include(${CMAKE_CURRENT_LIST_DIR}/WindowsTargets.cmake)
 if(NOT PANEL_WINDOWS_TARGET)
-    if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-        set(PANEL_WINDOWS_TARGET x86_64)
-    else()
-        set(PANEL_WINDOWS_TARGET i686)
-    endif()
+    math(EXPR compilerBits "${CMAKE_SIZEOF_VOID_P} * 8")
+    panel_windows_targets(windowsTargets)
+    foreach(target IN LISTS windowsTargets)
+        panel_windows_target_value(${target} bits bits)
+        if(bits EQUAL compilerBits)
+            set(PANEL_WINDOWS_TARGET ${target})
+        endif()
+    endforeach()
 endif()
-file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/windows-targets.txt windowsTargetLines REGEX "^${PANEL_WINDOWS_TARGET}[ \t]")
-if(NOT windowsTargetLines)
-    message(FATAL_ERROR "PANEL_WINDOWS_TARGET '${PANEL_WINDOWS_TARGET}' is not in ${CMAKE_CURRENT_LIST_DIR}/windows-targets.txt")
+panel_windows_target_value("${PANEL_WINDOWS_TARGET}" triple PANEL_WINDOWS_TRIPLE)
+if(NOT PANEL_WINDOWS_TRIPLE)
+    message(FATAL_ERROR "PANEL_WINDOWS_TARGET '${PANEL_WINDOWS_TARGET}' is not in ${PANEL_WINDOWS_TARGETS_FILE}")
 endif()
-string(REGEX REPLACE "[ \t]+" ";" windowsTargetFields "${windowsTargetLines}")
-list(GET windowsTargetFields 1 PANEL_WINDOWS_TRIPLE)
-list(GET windowsTargetFields 2 PANEL_WINDOWS_COMPILER_RUNTIME)
-list(GET windowsTargetFields 4 PANEL_WINDOWS_WINE)
-list(GET windowsTargetFields 6 PANEL_WINDOWS_ZIP)
+panel_windows_target_value(${PANEL_WINDOWS_TARGET} bits PANEL_WINDOWS_BITS)
+panel_windows_target_value(${PANEL_WINDOWS_TARGET} compiler-runtime PANEL_WINDOWS_COMPILER_RUNTIME)
+panel_windows_target_value(${PANEL_WINDOWS_TARGET} wine PANEL_WINDOWS_WINE)
+panel_windows_target_value(${PANEL_WINDOWS_TARGET} package PANEL_WINDOWS_PACKAGE)
