@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // A console reporter that also keeps each benchmark's time per iteration, so
-// a program can print the ratio of two benchmarks measured in the same run.
+// a program can print the ratio of two benchmarks measured in the same run;
+// and the main() of such a program.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -29,3 +31,19 @@ public:
 private:
     std::map<std::string, double> nanoseconds_;
 };
+
+// Runs the benchmarks, then prints "<label> = <ratio> (target: <target>)",
+// the ratio of `numerator`'s time to `denominator`'s, where both ran.
+inline int runAndPrintRatio(int argc, char **argv, const char *numerator, const char *denominator,
+                            const char *label, const char *target)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double above = reporter.nanoseconds(numerator);
+    const double below = reporter.nanoseconds(denominator);
+    if (above > 0 && below > 0)
+        std::printf("%s = %.3f (target: %s)\n", label, above / below, target);
+    benchmark::Shutdown();
+    return 0;
+}

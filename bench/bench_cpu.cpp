@@ -12,14 +12,13 @@
 // figure; then once the program as it was before frame pacing and with none
 // of the optimisations.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench_cpu [seconds [rounds]]
+#include "ChildProcess.h"
 #include "Optimisations.h"
 
 #include <benchmark/benchmark.h>
 
 #include <dirent.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -34,7 +33,6 @@
 #include <thread>
 #include <vector>
 
-extern char **environ;
 
 namespace {
 
@@ -105,53 +103,25 @@ std::string readLine(FILE *from)
 Figures measure(const char *probePath, const char *pacing, const char *visibility, const char *leftOut,
                 bool overSocket)
 {
-    int toProbe[2], fromProbe[2];
-    if (pipe(toProbe) != 0 || pipe(fromProbe) != 0)
-        std::abort();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toProbe[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fromProbe[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, toProbe[1]);
-    posix_spawn_file_actions_addclose(&actions, fromProbe[0]);
-    char *argv[] = {const_cast<char *>(probePath), const_cast<char *>(pacing), const_cast<char *>(visibility),
-                    const_cast<char *>(leftOut), nullptr};
-    pid_t probe = 0;
-    std::vector<char *> environment(environ, environ + [] {
-        std::size_t n = 0;
-        while (environ[n])
-            ++n;
-        return n;
-    }());
-    static char noSharedMemory[] = "QT_XCB_NO_MITSHM=1";
+    std::vector<const char *> extraEnvironment;
     if (overSocket)
-        environment.push_back(noSharedMemory);
-    environment.push_back(nullptr);
-    if (posix_spawn(&probe, probePath, &actions, nullptr, argv, environment.data()) != 0)
-        std::abort();
-    posix_spawn_file_actions_destroy(&actions);
-    close(toProbe[0]);
-    close(fromProbe[1]);
-    FILE *output = fdopen(fromProbe[0], "r");
+        extraEnvironment.push_back("QT_XCB_NO_MITSHM=1");
+    const ChildProcess probe({probePath, pacing, visibility, leftOut}, true, extraEnvironment);
 
     Figures figures;
-    if (readLine(output) == "ready\n") {
-        const double app0 = cpuSeconds(probe), x0 = cpuSeconds(xServer);
+    if (readLine(probe.output()) == "ready\n") {
+        const double app0 = cpuSeconds(probe.pid()), x0 = cpuSeconds(xServer);
         const auto t0 = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(std::chrono::duration<double>(measuredSeconds));
-        const double app1 = cpuSeconds(probe), x1 = cpuSeconds(xServer);
+        const double app1 = cpuSeconds(probe.pid()), x1 = cpuSeconds(xServer);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (write(toProbe[1], "\n", 1) != 1)
+        if (write(probe.input(), "\n", 1) != 1)
             std::abort();
-        const double polls = std::atof(readLine(output).c_str());
+        const double polls = std::atof(readLine(probe.output()).c_str());
         figures = {100.0 * (app1 - app0) / wall, 100.0 * (x1 - x0) / wall, polls / wall, true};
     } else {
-        kill(probe, SIGKILL);
+        kill(probe.pid(), SIGKILL);
     }
-    close(toProbe[1]);
-    std::fclose(output);
-    int status = 0;
-    waitpid(probe, &status, 0);
     return figures;
 }
 

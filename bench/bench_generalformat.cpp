@@ -61,12 +61,5 @@ BENCHMARK(OursAsQString);
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ours = reporter.nanoseconds("Ours");
-    const double reference = reporter.nanoseconds("Snprintf");
-    if (ours > 0 && reference > 0)
-        std::printf("ratio ours / snprintf(\"%%.15g\") = %.3f (target: at most 0.5)\n", ours / reference);
-    benchmark::Shutdown();
+    return runAndPrintRatio(argc, argv, "Ours", "Snprintf", "ratio ours / snprintf(\"%.15g\")", "at most 0.5");
 }

@@ -3,18 +3,13 @@
 // window program of one label in the panel's font, built in the same tree,
 // as a ratio in one run.
 // Runs on $QT_QPA_PLATFORM (offscreen when unset; xcb under an X server).
+#include "ChildProcess.h"
 #include "RatioReporter.h"
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
-
-extern char **environ;
 
 namespace {
 
@@ -28,28 +23,12 @@ long long nowNs()
 // Starts `program`, returns seconds from the spawn to the paint it reports.
 double startUp(const char *program)
 {
-    int out[2];
-    if (pipe(out) != 0)
-        std::abort();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    char *argv[] = {const_cast<char *>(program), nullptr};
-    pid_t pid = 0;
     const long long started = nowNs();
-    if (posix_spawn(&pid, program, &actions, nullptr, argv, environ) != 0)
-        std::abort();
-    close(out[1]);
+    const ChildProcess probe({program}, false);
     std::string text;
     char buffer[64];
-    ssize_t n = 0;
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
-        text.append(buffer, static_cast<std::size_t>(n));
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    posix_spawn_file_actions_destroy(&actions);
+    while (std::fgets(buffer, sizeof buffer, probe.output()))
+        text += buffer;
     return (std::atoll(text.c_str()) - started) / 1e9;
 }
 
@@ -69,12 +48,6 @@ BENCHMARK_CAPTURE(StartUp, OneLabel, LABEL_PROBE)->UseManualTime()->Iterations(1
 int main(int argc, char **argv)
 {
     setenv("QT_QPA_PLATFORM", getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double panel = reporter.nanoseconds("StartUp/Panel");
-    const double label = reporter.nanoseconds("StartUp/OneLabel");
-    if (panel > 0 && label > 0)
-        std::printf("start-up ratio front panel / window of one label = %.3f (target: under 1.3)\n", panel / label);
-    benchmark::Shutdown();
+    return runAndPrintRatio(argc, argv, "StartUp/Panel", "StartUp/OneLabel",
+                            "start-up ratio front panel / window of one label", "under 1.3");
 }
