@@ -40,7 +40,6 @@ void TLabel::setText(const QString &text)
 void TLabel::setKeepsWidthForDigits(bool keeps)
 {
     keepsWidthForDigits_ = keeps;
-    fitCaption();
 }
 
 void TLabel::changeEvent(QEvent *event)
@@ -55,6 +54,9 @@ void TLabel::fitCaption()
 {
     digitsShareOneWidth_ = digitsShareOneWidth(fontMetrics());
     const int right = geometry().right();
+    // A label's size hint is never below its minimum size: without this, a
+    // caption could grow the label but never shrink it.
+    setMinimumSize(0, 0);
     setFixedSize(sizeHint());
     if (buddy())
         move(right + 1 - width(), y());

@@ -11,6 +11,7 @@
 #include "PanelTestMain.h"
 #include "Unit1.h"
 
+#include <QLabel>
 #include <QPaintEvent>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -255,7 +256,9 @@ private Q_SLOTS:
             panel.poll();
             const QString text = form.ADCLabel->text();
             QVERIFY(text.endsWith(QString::number(PollCount) + QStringLiteral("polls")));
-            QCOMPARE(form.ADCLabel->width(), form.ADCLabel->sizeHint().width());
+            QLabel fresh(text);
+            fresh.setFont(form.ADCLabel->font());
+            QCOMPARE(form.ADCLabel->size(), fresh.sizeHint());
         }
     }
 
