@@ -24,10 +24,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    // The grid's size, its heading row included.
-    int gridColumns() const { return columns_; }
-    int gridRows() const { return rows_; }
-
     // In the grid's own numbering: row 0 is the heading row. Outside the grid: "".
     QString cell(int column, int row) const;
     // Writes the cell when its text differs; true when it did.

@@ -52,7 +52,8 @@ void TLabel::changeEvent(QEvent *event)
 
 void TLabel::fitCaption()
 {
-    digitsShareOneWidth_ = digitsShareOneWidth(fontMetrics());
+    if (keepsWidthForDigits_)
+        digitsShareOneWidth_ = digitsShareOneWidth(fontMetrics());
     const int right = geometry().right();
     // A label's size hint is never below its minimum size: without this, a
     // caption could grow the label but never shrink it.

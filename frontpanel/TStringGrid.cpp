@@ -5,7 +5,6 @@
 #include "StringGridModel.h"
 
 #include <QEvent>
-#include <QHeaderView>
 
 TStringGrid::TStringGrid(QWidget *parent)
     : QTableView(parent), cells_(new StringGridModel(this)), cellPainter_(new ScanCellDelegate(this))
@@ -17,22 +16,36 @@ TStringGrid::TStringGrid(QWidget *parent)
 
 int TStringGrid::colCount() const
 {
-    return cells_->gridColumns();
+    return colCount_;
 }
 
 int TStringGrid::rowCount() const
 {
-    return cells_->gridRows();
+    return rowCount_;
 }
 
 void TStringGrid::setColCount(int columns)
 {
-    cells_->resize(columns, rowCount());
+    colCount_ = columns;
+    sized_ = false;
 }
 
 void TStringGrid::setRowCount(int rows)
 {
-    cells_->resize(colCount(), rows);
+    rowCount_ = rows;
+    sized_ = false;
+}
+
+// The window definition sets the size while the window is still being put
+// together. A header that gets its sections then, before the pages around
+// the grid are in the window, keeps the default font it had at that moment
+// and measures itself in it; so the sections come once the grid is used.
+void TStringGrid::takeSize()
+{
+    if (!sized_) {
+        sized_ = true;
+        cells_->resize(colCount_, rowCount_);
+    }
 }
 
 QString TStringGrid::cell(int column, int row) const
@@ -42,6 +55,7 @@ QString TStringGrid::cell(int column, int row) const
 
 bool TStringGrid::setCell(int column, int row, const QString &text)
 {
+    takeSize();
     return cells_->setCell(column, row, text);
 }
 
@@ -62,18 +76,20 @@ void TStringGrid::followSettings()
     setCellShortcuts({usual, usual, usual});
 }
 
+bool TStringGrid::event(QEvent *event)
+{
+    if (event->type() == QEvent::Polish)
+        takeSize();
+    return QTableView::event(event);
+}
+
 void TStringGrid::changeEvent(QEvent *event)
 {
     QTableView::changeEvent(event);
     switch (event->type()) {
-    case QEvent::FontChange: // a screen of another resolution included
-        // A header given its model before the view is in its window does
-        // not take the font the view inherits later: it takes it here.
-        horizontalHeader()->setFont(QFont());
-        followSettings();
-        break;
     case QEvent::StyleChange: // a style sheet's coming or going included
     case QEvent::LayoutDirectionChange:
+    case QEvent::FontChange: // a screen of another resolution included
         followSettings();
         break;
     default:
