@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -27,6 +29,20 @@ int threadCount()
     return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
+// The device functions the device header declares, read from the copy built into the suite.
+QStringList declaredFunctions()
+{
+    QFile header(QStringLiteral(":/device/USBDAQ.h"));
+    if (!header.open(QIODevice::ReadOnly))
+        return {};
+    QStringList names;
+    static const QRegularExpression declaration(QStringLiteral(R"(^USBDAQ_API .* USBDAQ_CALL (\w+)\()"),
+                                                QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &m : declaration.globalMatch(QString::fromUtf8(header.readAll())))
+        names << m.captured(1);
+    return names;
+}
+
 const QStringList kStartLines{"ADC_BulkContinuousEnd success", "DIO_Configure:  success", "ADCStart Status: success"};
 
 } // namespace
@@ -38,6 +54,24 @@ private Q_SLOTS:
     {
         SIM_ClearFaults();
         ADC_BulkContinuousEnd(DeviceSelector, nullptr);
+    }
+
+    // Every function the device header declares can be made to fail by its
+    // name, and no other name is taken.
+    void everyDeclaredFunctionCanFail_data()
+    {
+        QTest::addColumn<QString>("function");
+        const QStringList names = declaredFunctions();
+        QCOMPARE(names.size(), 7);
+        for (const QString &name : names)
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void everyDeclaredFunctionCanFail()
+    {
+        QFETCH(QString, function);
+        QCOMPARE(SIM_FailCalls(function.toLatin1().constData(), 5, 1), 0);
+        QCOMPARE(SIM_FailCalls((function + QLatin1Char('X')).toLatin1().constData(), 5, 1), -1);
     }
 
     void aFailedStartStillPollsAndShowsNothing()
