@@ -41,14 +41,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // Gives the texts the grid's size, once it is first written or polished.
-    void takeSize();
-    // The shortcuts that the present style sheet and direction allow.
-    void followSettings();
-
     StringGridModel *cells_;
     ScanCellDelegate *cellPainter_;
     int colCount_ = 0;
     int rowCount_ = 0;
     bool sized_ = false;
+
+    // Gives the texts the grid's size, once it is first written or polished.
+    void takeSize();
+    // The shortcuts that the present style sheet and direction allow.
+    void followSettings();
 };
