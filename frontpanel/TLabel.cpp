@@ -40,6 +40,8 @@ void TLabel::setText(const QString &text)
 void TLabel::setKeepsWidthForDigits(bool keeps)
 {
     keepsWidthForDigits_ = keeps;
+    if (keeps)
+        digitsShareOneWidth_ = digitsShareOneWidth(fontMetrics());
 }
 
 void TLabel::changeEvent(QEvent *event)
