@@ -29,7 +29,8 @@ def fail(message):
     sys.exit(1)
 
 
-# How much longer than natively things take (under Wine, starting is slower).
+# How much longer than natively things take: under Wine, starting is slower,
+# and in an emulated PC everything is (PANEL_E2E_SLOW multiplies it there).
 SLOW = 1.0
 
 
@@ -143,6 +144,7 @@ def main():
     run = lambda path, *rest: ([args.emulator] if args.emulator else []) + [path] + list(rest) + style
     if args.emulator:
         SLOW = 4.0
+    SLOW *= float(os.environ.get("PANEL_E2E_SLOW", "1"))
     artifacts = args.artifacts
     os.makedirs(artifacts, exist_ok=True)
     shot = lambda name: os.path.join(artifacts, name)
@@ -173,10 +175,15 @@ def main():
         if args.open_only:
             screenshot(shot("1-started.png"))
             return close(d, w, proc)
-        # The frame, where the platform draws one, is centred with the client area inside it.
+        # The frame, where the platform draws one, is centred with the client area
+        # inside it, once the window's own move has reached the X server.
         left, top, right, bottom = positions["frame"]
         cx = (screen.width_in_pixels - width - left - right) // 2 + left
         cy = (screen.height_in_pixels - height - top - bottom) // 2 + top
+        deadline = time.monotonic() + 2.0 * SLOW
+        while (abs(x - cx) > 1 or abs(y - cy) > 1) and time.monotonic() < deadline:
+            time.sleep(0.1)
+            x, y, width, height = geometry(d, w)
         if abs(x - cx) > 1 or abs(y - cy) > 1:
             fail("window at %d,%d, not centred at %d,%d" % (x, y, cx, cy))
         screenshot(shot("1-started.png"))
