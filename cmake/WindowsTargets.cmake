@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: MIT
 # Reads windows-targets.txt, whose first line that is not a comment names
 # its columns; each later one is a target.
-#   panel_windows_targets(out)                    the targets
-#   panel_windows_target_value(target column out) one value of a target's
-#                                                 row; empty without the row
+#   panel_windows_targets(out)                the targets
+#   panel_windows_target_row(target prefix)   sets <prefix>_<COLUMN> to each
+#                                             value of the target's row (the
+#                                             column's name in capitals, "_"
+#                                             for "-"); nothing without the row
 include_guard(GLOBAL)
 set(PANEL_WINDOWS_TARGETS_FILE ${CMAKE_CURRENT_LIST_DIR}/windows-targets.txt)
 
@@ -31,21 +33,19 @@ function(panel_windows_targets out)
     set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
-function(panel_windows_target_value target column out)
+function(panel_windows_target_row target prefix)
     panel_windows_table(header rows)
-    list(FIND header ${column} at)
-    if(at LESS 0)
-        message(FATAL_ERROR "${PANEL_WINDOWS_TARGETS_FILE} has no column '${column}'")
-    endif()
-    set(value)
     foreach(row IN LISTS rows)
         string(REPLACE "|" ";" fields "${row}")
         list(GET fields 0 name)
         if(name STREQUAL target)
-            list(GET fields ${at} value)
+            foreach(column value IN ZIP_LISTS header fields)
+                string(TOUPPER "${column}" column)
+                string(REPLACE "-" "_" column "${column}")
+                set(${prefix}_${column} "${value}" PARENT_SCOPE)
+            endforeach()
         endif()
     endforeach()
-    set(${out} ${value} PARENT_SCOPE)
 endfunction()
 
 # Fails unless every configure preset that names a Windows target names one
@@ -62,8 +62,9 @@ function(panel_check_windows_presets presetsFile)
         if(none)
             continue()
         endif()
-        panel_windows_target_value(${target} preset preset)
-        if(NOT preset)
+        unset(entry_PRESET)
+        panel_windows_target_row(${target} entry)
+        if(NOT entry_PRESET)
             message(FATAL_ERROR "Preset '${name}' builds Windows target '${target}', "
                                 "which ${PANEL_WINDOWS_TARGETS_FILE} does not have")
         endif()
@@ -71,10 +72,10 @@ function(panel_check_windows_presets presetsFile)
     endforeach()
     panel_windows_targets(targets)
     foreach(target IN LISTS targets)
-        panel_windows_target_value(${target} preset preset)
-        if(NOT "${preset}:${target}" IN_LIST built)
+        panel_windows_target_row(${target} entry)
+        if(NOT "${entry_PRESET}:${target}" IN_LIST built)
             message(FATAL_ERROR "${PANEL_WINDOWS_TARGETS_FILE} gives Windows target '${target}' preset "
-                                "'${preset}', which does not build it")
+                                "'${entry_PRESET}', which does not build it")
         endif()
     endforeach()
 endfunction()
