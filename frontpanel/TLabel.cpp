@@ -47,6 +47,8 @@ void TLabel::setKeepsWidthForDigits(bool keeps)
 void TLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange && keepsWidthForDigits_)
+        digitsShareOneWidth_ = digitsShareOneWidth(fontMetrics());
     // After the label has taken the change: its size hint follows it.
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         QMetaObject::invokeMethod(this, &TLabel::fitCaption, Qt::QueuedConnection);
@@ -54,8 +56,6 @@ void TLabel::changeEvent(QEvent *event)
 
 void TLabel::fitCaption()
 {
-    if (keepsWidthForDigits_)
-        digitsShareOneWidth_ = digitsShareOneWidth(fontMetrics());
     const int right = geometry().right();
     // A label's size hint is never below its minimum size: without this, a
     // caption could grow the label but never shrink it.
