@@ -69,8 +69,11 @@ void TForm1::connectHandlers()
 {
     connect(BitBtn1, &QPushButton::clicked, this, [this] { runHandler([this] { BitBtn1Click(BitBtn1); }); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { runHandler([this] { BitBtn2Click(BitBtn2); }); });
+    // A box's change writes its bit however it came: a click, Space, or an
+    // assistive technology's toggle action (which toggles the box without
+    // a click).
     for (QCheckBox *box : {CheckBox1, CheckBox2, C3, C4, L1, L2, L3, L4})
-        connect(box, &QCheckBox::clicked, this, [this, box] { runHandler([this, box] { DigClick(box); }); });
+        connect(box, &QCheckBox::toggled, this, [this, box] { runHandler([this, box] { DigClick(box); }); });
     for (QLineEdit *edit : {Edit1, Edit2})
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { runHandler([this, edit] { DACChange(edit); }); });
     // A poll changes the window and the repaint follows; the next poll waits

@@ -94,6 +94,7 @@ private Q_SLOTS:
         TForm1 form;
         form.C4->setChecked(false);
         form.L1->setChecked(false);
+        fake::reset();
         form.BitBtn1Click(form.BitBtn1);
         QCOMPARE(fake::calls().at(2), kConfigureCall);
         QVERIFY(!form.C4->isChecked());

@@ -6,6 +6,7 @@
 #include "PanelTestMain.h"
 #include "Unit1.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 
 class DigitalBitsTest : public QObject {
@@ -21,30 +22,34 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("bit");
-        QTest::addColumn<bool>("byKeyboard");
+        QTest::addColumn<QString>("way");
         const char *names[] = {"CheckBox1", "CheckBox2", "C3", "C4", "L1", "L2", "L3", "L4"};
-        for (int bit = 0; bit < 8; ++bit) {
-            QTest::addRow("%s by mouse", names[bit]) << QString::fromLatin1(names[bit]) << bit << false;
-            QTest::addRow("%s by keyboard", names[bit]) << QString::fromLatin1(names[bit]) << bit << true;
-        }
+        for (int bit = 0; bit < 8; ++bit)
+            for (const char *way : {"mouse", "keyboard", "toggle action"})
+                QTest::addRow("%s by %s", names[bit], way) << QString::fromLatin1(names[bit]) << bit << QString::fromLatin1(way);
     }
 
-    // Before any START: unchecking writes the bit low, checking writes it high.
+    // Before any START: unchecking writes the bit low, checking writes it
+    // high, once for each change.
     void toggles()
     {
         QFETCH(QString, box);
         QFETCH(int, bit);
-        QFETCH(bool, byKeyboard);
+        QFETCH(QString, way);
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto *check = form.findChild<QCheckBox *>(box);
         const auto toggle = [&] {
-            if (byKeyboard) {
+            if (way == QLatin1String("keyboard")) {
                 check->setFocus();
                 QTest::keyClick(check, Qt::Key_Space);
-            } else {
+            } else if (way == QLatin1String("mouse")) {
                 QTest::mouseClick(check, Qt::LeftButton);
+            } else {
+                // As an assistive technology toggles it, through the accessibility bus.
+                QAccessible::queryAccessibleInterface(check)->actionInterface()->doAction(
+                    QAccessibleActionInterface::toggleAction());
             }
         };
         toggle();
@@ -88,17 +93,21 @@ private Q_SLOTS:
         TForm1 form;
         form.L2->setProperty("Tag", 11);
         form.L2->setChecked(false);
-        form.DigClick(form.L2);
         QCOMPARE(fake::calls(), QStringList{"DIO_Write1(0xFFFFFFFD, 11, 0)"});
         QCOMPARE(logLines(form), QStringList{"DIO11 = 0: success"});
     }
 
-    void settingABoxFromCodeWritesNothing()
+    // The window is built with the boxes checked and writes nothing; a box
+    // changed afterwards, from code as by the user, writes its bit, as a
+    // phase field's text changed from code does.
+    void onlyChangesAfterTheWindowIsBuiltWrite()
     {
         TForm1 form;
-        form.C3->setChecked(false);
+        QCOMPARE(fake::calls(), QStringList{});
         form.C3->setChecked(true);
         QCOMPARE(fake::calls(), QStringList{});
+        form.C3->setChecked(false);
+        QCOMPARE(fake::calls(), QStringList{"DIO_Write1(0xFFFFFFFD, 2, 0)"});
     }
 
     void aSenderThatIsNoCheckBoxIsAnInvalidCast()
