@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "PanelApplication.h"
 
+#include "LineEditAccessible.h"
+
+#include <QAccessible>
 #include <QFileInfo>
 #include <QFont>
 #include <QMessageBox>
@@ -42,6 +45,7 @@ PanelApplication::PanelApplication(int &argc, char **argv) : QApplication(argc, 
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")});
 #endif
+    QAccessible::installFactory(LineEditAccessible::factory);
 }
 
 bool PanelApplication::notify(QObject *receiver, QEvent *event)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TUpDown.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -39,6 +40,16 @@ void TUpDown::takePositionFromText()
         position_ = typed;
 }
 
+TUpDown *TUpDown::attachedTo(const QLineEdit *edit)
+{
+    if (!edit || !edit->parentWidget())
+        return nullptr;
+    for (TUpDown *spinner : edit->parentWidget()->findChildren<TUpDown *>(Qt::FindDirectChildrenOnly))
+        if (spinner->associate() == edit)
+            return spinner;
+    return nullptr;
+}
+
 void TUpDown::step(int direction)
 {
     takePositionFromText();
@@ -47,11 +58,22 @@ void TUpDown::step(int direction)
         next = wrap_ ? minimum_ : maximum_;
     else if (next < minimum_)
         next = wrap_ ? maximum_ : minimum_;
-    if (next == position_)
+    moveTo(next);
+}
+
+void TUpDown::moveTo(int position)
+{
+    takePositionFromText();
+    if (position == position_ || position < minimum_ || position > maximum_)
         return;
-    position_ = next;
-    if (associate_)
-        associate_->setText(QString::number(position_));
+    position_ = position;
+    if (!associate_)
+        return;
+    associate_->setText(QString::number(position_));
+    // The edit's own text event reads as an edit, which screen readers do
+    // not speak: a step is a spin button's new value, and is told so.
+    QAccessibleValueChangeEvent event(associate_, position_);
+    QAccessible::updateAccessibility(&event);
 }
 
 bool TUpDown::eventFilter(QObject *watched, QEvent *event)

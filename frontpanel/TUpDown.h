@@ -33,6 +33,8 @@ public:
 
     void setAssociate(QLineEdit *edit);
     QLineEdit *associate() const { return associate_; }
+    // The spinner attached to `edit`, if any.
+    static TUpDown *attachedTo(const QLineEdit *edit);
 
     QToolButton *upButton() const { return up_; }
     QToolButton *downButton() const { return down_; }
@@ -40,6 +42,9 @@ public:
 public Q_SLOTS:
     // One step up (+1) or down (-1), as an arrow click does.
     void step(int direction);
+    // Moves to `position` where it lies in the range, as steps would: the
+    // edit gets the new position, and assistive technologies are told it.
+    void moveTo(int position);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

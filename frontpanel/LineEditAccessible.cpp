@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: MIT
+#include "LineEditAccessible.h"
+
+#include "TUpDown.h"
+#include "TextItems.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QLocale>
+
+#include <cmath>
+
+LineEditAccessible::LineEditAccessible(QLineEdit *edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+QAccessibleInterface *LineEditAccessible::factory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QLineEdit"))
+        if (auto *edit = qobject_cast<QLineEdit *>(object))
+            return new LineEditAccessible(edit);
+    return nullptr;
+}
+
+QLineEdit *LineEditAccessible::edit() const
+{
+    return static_cast<QLineEdit *>(widget());
+}
+
+TUpDown *LineEditAccessible::spinner() const
+{
+    return TUpDown::attachedTo(edit());
+}
+
+QString LineEditAccessible::shownText() const
+{
+    return edit()->echoMode() == QLineEdit::Normal ? edit()->text() : QString();
+}
+
+int LineEditAccessible::resolved(int offset) const
+{
+    if (offset == -1)
+        return characterCount();
+    if (offset == -2)
+        return cursorPosition();
+    return offset;
+}
+
+QAccessible::Role LineEditAccessible::role() const
+{
+    return spinner() ? QAccessible::SpinBox : QAccessible::EditableText;
+}
+
+QAccessible::State LineEditAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = true;
+    state.readOnly = edit()->isReadOnly();
+    state.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
+    state.selectableText = true;
+    return state;
+}
+
+QString LineEditAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Value)
+        return shownText();
+    return QAccessibleWidget::text(t);
+}
+
+void LineEditAccessible::setText(QAccessible::Text t, const QString &text)
+{
+    if (t != QAccessible::Value)
+        QAccessibleWidget::setText(t, text);
+    else if (!edit()->isReadOnly())
+        edit()->setText(text);
+}
+
+void *LineEditAccessible::interface_cast(QAccessible::InterfaceType t)
+{
+    switch (t) {
+    case QAccessible::TextInterface:
+        return static_cast<QAccessibleTextInterface *>(this);
+    case QAccessible::EditableTextInterface:
+        return static_cast<QAccessibleEditableTextInterface *>(this);
+    case QAccessible::ValueInterface:
+        return spinner() ? static_cast<QAccessibleValueInterface *>(this) : nullptr;
+    default:
+        return QAccessibleWidget::interface_cast(t);
+    }
+}
+
+void LineEditAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
+{
+    *startOffset = *endOffset = 0;
+    if (selectionIndex == 0 && edit()->hasSelectedText()) {
+        *startOffset = edit()->selectionStart();
+        *endOffset = edit()->selectionEnd();
+    }
+}
+
+int LineEditAccessible::selectionCount() const
+{
+    return edit()->hasSelectedText() ? 1 : 0;
+}
+
+void LineEditAccessible::addSelection(int startOffset, int endOffset)
+{
+    setSelection(0, startOffset, endOffset);
+}
+
+void LineEditAccessible::removeSelection(int selectionIndex)
+{
+    if (selectionIndex == 0)
+        edit()->deselect();
+}
+
+void LineEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
+{
+    if (selectionIndex == 0)
+        edit()->setSelection(startOffset, endOffset - startOffset);
+}
+
+int LineEditAccessible::cursorPosition() const
+{
+    return edit()->cursorPosition();
+}
+
+void LineEditAccessible::setCursorPosition(int position)
+{
+    edit()->setCursorPosition(position);
+}
+
+QString LineEditAccessible::text(int startOffset, int endOffset) const
+{
+    if (startOffset > endOffset)
+        return QString();
+    return shownText().mid(startOffset, endOffset - startOffset);
+}
+
+QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                             int *endOffset) const
+{
+    const QString shown = shownText();
+    return TextItems::take(shown, TextItems::before(shown, resolved(offset), boundaryType), startOffset, endOffset);
+}
+
+QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                            int *endOffset) const
+{
+    const QString shown = shownText();
+    return TextItems::take(shown, TextItems::after(shown, resolved(offset), boundaryType), startOffset, endOffset);
+}
+
+QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                         int *endOffset) const
+{
+    const QString shown = shownText();
+    return TextItems::take(shown, TextItems::at(shown, resolved(offset), boundaryType), startOffset, endOffset);
+}
+
+int LineEditAccessible::characterCount() const
+{
+    return int(shownText().size());
+}
+
+// From the cursor's rectangle, which the edit places scrolled as it shows it.
+QRect LineEditAccessible::characterRect(int offset) const
+{
+    const QString shown = shownText();
+    if (offset < 0 || offset >= shown.size())
+        return QRect();
+    const QFontMetrics metrics(edit()->font());
+    const QRect cursor = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int cursorAt = edit()->cursorPosition();
+    const int left = cursor.left() + metrics.horizontalAdvance(shown.left(offset)) -
+                     metrics.horizontalAdvance(shown.left(cursorAt));
+    const QRect character(left, cursor.top(), metrics.horizontalAdvance(shown.mid(offset, 1)), cursor.height());
+    return character.translated(edit()->mapToGlobal(QPoint(0, 0)));
+}
+
+int LineEditAccessible::offsetAtPoint(const QPoint &point) const
+{
+    return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+}
+
+void LineEditAccessible::scrollToSubstring(int startIndex, int endIndex)
+{
+    edit()->setCursorPosition(endIndex);
+    edit()->setCursorPosition(startIndex);
+}
+
+QString LineEditAccessible::attributes(int offset, int *startOffset, int *endOffset) const
+{
+    *startOffset = *endOffset = offset;
+    return QString();
+}
+
+void LineEditAccessible::deleteText(int startOffset, int endOffset)
+{
+    replaceText(startOffset, endOffset, QString());
+}
+
+void LineEditAccessible::insertText(int offset, const QString &text)
+{
+    replaceText(offset, offset, text);
+}
+
+void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString &text)
+{
+    const QString now = edit()->text();
+    if (edit()->isReadOnly() || startOffset < 0 || startOffset > endOffset || endOffset > now.size())
+        return;
+    edit()->setText(QString(now).replace(startOffset, endOffset - startOffset, text));
+}
+
+// The number the field shows, or the spinner's position where it shows none.
+QVariant LineEditAccessible::currentValue() const
+{
+    bool ok = false;
+    const double shown = QLocale::system().toDouble(edit()->text().trimmed(), &ok);
+    if (ok)
+        return shown;
+    const TUpDown *upDown = spinner();
+    return upDown ? QVariant(upDown->position()) : QVariant();
+}
+
+void LineEditAccessible::setCurrentValue(const QVariant &value)
+{
+    bool ok = false;
+    const double wanted = value.toDouble(&ok);
+    if (TUpDown *upDown = spinner(); upDown && ok && std::isfinite(wanted))
+        upDown->moveTo(static_cast<int>(std::lround(wanted)));
+}
+
+QVariant LineEditAccessible::maximumValue() const
+{
+    const TUpDown *upDown = spinner();
+    return upDown ? QVariant(upDown->maximum()) : QVariant();
+}
+
+QVariant LineEditAccessible::minimumValue() const
+{
+    const TUpDown *upDown = spinner();
+    return upDown ? QVariant(upDown->minimum()) : QVariant();
+}
+
+QVariant LineEditAccessible::minimumStepSize() const
+{
+    const TUpDown *upDown = spinner();
+    return upDown ? QVariant(upDown->increment()) : QVariant();
+}
