@@ -53,8 +53,12 @@ QRect insideGrid(const QRect &cell)
 void fillGridLines(QPainter *painter, const QStyleOptionViewItem &cell)
 {
     const QStyle *style = styleOf(cell);
+    // The view hands its cells a palette of the active group whatever the
+    // window's state; its own grid takes the group of the window's state.
+    QStyleOption lines(cell);
+    lines.palette.setCurrentColorGroup(textColorGroup(cell.state));
     const QColor grid =
-        QColor::fromRgba(static_cast<QRgb>(style->styleHint(QStyle::SH_Table_GridLineColor, &cell, cell.widget)));
+        QColor::fromRgba(static_cast<QRgb>(style->styleHint(QStyle::SH_Table_GridLineColor, &lines, cell.widget)));
     const QRect &r = cell.rect;
     painter->fillRect(QRect(r.right(), r.top(), 1, r.height()), grid);
     painter->fillRect(QRect(r.left(), r.bottom(), r.width() - 1, 1), grid);

@@ -43,7 +43,9 @@ int lineHeight(qreal ascent, qreal descent);
 // rectangle the view hands its delegate when it draws them).
 QRect insideGrid(const QRect &cell);
 
-// Fills those two lines of `cell` in the style's grid colour.
+// Fills those two lines of `cell` in the style's grid colour, of the
+// palette group that the view's own grid takes: disabled, or active only in
+// the active window.
 void fillGridLines(QPainter *painter, const QStyleOptionViewItem &cell);
 
 } // namespace ItemViewLook

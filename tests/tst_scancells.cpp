@@ -13,7 +13,10 @@
 
 #include <QHelpEvent>
 #include <QScreen>
+#include <QStandardItemModel>
+#include <QStyleFactory>
 #include <QStyledItemDelegate>
+#include <QTableView>
 #include <QToolTip>
 
 namespace {
@@ -26,9 +29,12 @@ struct DesktopSettingsGuard {
         qApp->setStyleSheet(QString());
         QApplication::setLayoutDirection(direction);
         QApplication::setFont(font);
+        QApplication::setPalette(palette);
     }
     const Qt::LayoutDirection direction = QApplication::layoutDirection();
     const QFont font = QApplication::font();
+    const QPalette palette = QApplication::palette();
+    const QString style = QApplication::style()->name();
 };
 
 // The part of a widget's painted image under `area`, in the widget's pixels.
@@ -321,6 +327,59 @@ private Q_SLOTS:
             painted << viewportImage(*form);
         }
         QCOMPARE(painted[0], painted[1]);
+    }
+
+    void gridFollowsTheWindowsState_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("active");
+        for (const QString &style : QStyleFactory::keys())
+            for (bool active : {true, false})
+                QTest::addRow("%s, %s", qPrintable(style), active ? "active" : "inactive") << style << active;
+    }
+
+    // The table's grid lines take the colours of the window's state, as a
+    // plain table view's do, under a palette whose inactive colours differ.
+    void gridFollowsTheWindowsState()
+    {
+        QFETCH(QString, style);
+        QFETCH(bool, active);
+        DesktopSettingsGuard settings;
+        QApplication::setStyle(QStyleFactory::create(style));
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Inactive, QPalette::Mid, QColor(200, 0, 0));
+        palette.setColor(QPalette::Inactive, QPalette::Window, QColor(0, 0, 160));
+        QApplication::setPalette(palette);
+
+        TForm1 form;
+        form.move(20, 20);
+        form.show();
+        QStandardItemModel cells(3, 3);
+        QTableView plain;
+        plain.setModel(&cells);
+        plain.move(20, 620);
+        plain.show();
+        QWidget elsewhere;
+        elsewhere.move(950, 20);
+        elsewhere.show();
+        for (QWidget *window : {static_cast<QWidget *>(&form), static_cast<QWidget *>(&plain), &elsewhere})
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        // The right grid line of the first cell of the second row, with
+        // `view`'s window the active one or another window active.
+        const auto gridColour = [&](QTableView *view) -> QColor {
+            QWidget *focused = active ? view->window() : &elsewhere;
+            focused->activateWindow();
+            if (!QTest::qWaitForWindowActive(focused))
+                return QColor();
+            const QImage image = view->viewport()->grab().toImage();
+            const QPoint line(view->columnViewportPosition(0) + view->columnWidth(0) - 1,
+                              view->rowViewportPosition(1) + view->rowHeight(1) / 2);
+            return image.pixelColor(line * image.devicePixelRatio());
+        };
+        const QColor expected = gridColour(&plain);
+        QVERIFY(expected.isValid());
+        QCOMPARE(gridColour(form.ADCDataSG), expected);
+        qApp->setStyle(QStyleFactory::create(settings.style));
     }
 };
 
