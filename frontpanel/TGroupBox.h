@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: MIT
-// A group box that fits what the window definition puts in it to the style's
-// caption and frame, so that no frame line crosses a child:
-// - children placed by coordinates keep their places in the box, and move
-//   together, just far enough, where the style leaves less room above or left
-//   of them than the definition does;
-// - a box whose children are laid out (a radio group's items) grows upwards,
-//   keeping its bottom edge, where its items' least size does not fit.
+// A group box that fits what the window definition puts in it to the frame
+// and caption its style paints, so that no frame line touches a child and
+// no child covers the caption. The first row keeps the style's layout
+// spacing below the top line.
+// - Children placed by coordinates keep their places in the box, and move
+//   together, just far enough, where the style leaves less room above or
+//   left of them than the definition does.
+// - Laid-out children (a radio group's items) get the layout margins that
+//   keep them clear of the lines; the box grows upwards, keeping its bottom
+//   edge, where they do not fit.
+// - A box wholly covered by a group box inside it (one that stands in its
+//   place) paints nothing of its own, so the page shows the inner box as if
+//   it stood there alone.
 #pragma once
 
 #include <QGroupBox>
+#include <QMargins>
 #include <QPoint>
 
 class TGroupBox : public QGroupBox {
@@ -16,17 +23,37 @@ class TGroupBox : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
 
+    // Hides QGroupBox::setTitle, which the window definition's code calls on
+    // a TGroupBox: the caption's room is the children's to keep clear of.
+    void setTitle(const QString &title);
+
+    // The part of the box that children may take: inside the contents
+    // rectangle, clear of the caption, at least a pixel inside each frame
+    // line and the layout spacing below the top one.
+    QRect roomForChildren() const;
+
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void fitContents();
-    void placeChildren();
-    void makeRoomForLayout();
+    void placeChildren(const QRect &room);
+    void fitLayout(const QRect &room);
+    bool coveredByABoxInside() const;
+    // The rectangle inside the frame lines the style paints for this box;
+    // an edge where it paints no line is left at the box's edge.
+    QRect insideFrameLines() const;
 
     // How far the children are now moved from their defined places.
     QPoint offset_;
+    // True while the box moves its children itself.
+    bool placing_ = false;
     // How much taller than defined the box now is.
     int grown_ = 0;
+    // The layout margins the definition gives, once read.
+    QMargins definedMargins_;
+    bool marginsRead_ = false;
 };

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
@@ -97,23 +98,44 @@ QString nameOf(QWidget *widget)
 class WindowLookTest : public QObject {
     Q_OBJECT
 
+    enum Sheets { WithoutStyleSheets, WithStyleSheets };
+
     // A row for each style the program may be named to run with and each
     // screen; with several screens, also a window moved from the first
-    // screen to each other one after it was shown.
-    void styleAndScreenRows()
+    // screen to each other one after it was shown. With style sheets, a
+    // column of the application's style sheet, empty in those rows, and
+    // rows on the first screen under sheets that give group boxes a margin.
+    void styleAndScreenRows(Sheets sheets = WithoutStyleSheets)
     {
         QTest::addColumn<QString>("style");
         QTest::addColumn<int>("screen");
         QTest::addColumn<int>("movedTo");
+        if (sheets == WithStyleSheets)
+            QTest::addColumn<QString>("styleSheet");
+        const auto row = [&](const QString &name, const QString &style, int screen, int movedTo) -> QTestData & {
+            QTestData &data = QTest::newRow(qPrintable(name)) << style << screen << movedTo;
+            return sheets == WithStyleSheets ? data << QString() : data;
+        };
         const QList<QScreen *> screens = QGuiApplication::screens();
         for (const QString &style : QStyleFactory::keys()) {
             for (int i = 0; i < screens.size(); ++i) {
                 const QString scale = QString::number(screens[i]->devicePixelRatio());
-                QTest::newRow(qPrintable(style + QStringLiteral(", scale ") + scale)) << style << i << -1;
+                row(style + QStringLiteral(", scale ") + scale, style, i, -1);
                 if (i > 0)
-                    QTest::newRow(qPrintable(style + QStringLiteral(", moved to scale ") + scale)) << style << 0 << i;
+                    row(style + QStringLiteral(", moved to scale ") + scale, style, 0, i);
             }
         }
+        if (sheets == WithoutStyleSheets)
+            return;
+        const char *margins[] = {
+            "QGroupBox { margin-top: 2ex; }",
+            "QGroupBox { margin-top: 2ex; border: 1px solid gray; }"
+            "QGroupBox::title { subcontrol-origin: margin; left: 4px; }",
+        };
+        for (const QString &style : QStyleFactory::keys())
+            for (const char *sheet : margins)
+                QTest::newRow(qPrintable(style + QStringLiteral(", ") + QLatin1String(sheet)))
+                    << style << 0 << -1 << QString::fromLatin1(sheet);
     }
 
     std::unique_ptr<TForm1> windowOfRow()
@@ -133,61 +155,89 @@ class WindowLookTest : public QObject {
 private Q_SLOTS:
     void init() { fake::reset(); }
 
-    void groupBoxes_data() { styleAndScreenRows(); }
+    void groupBoxes_data() { styleAndScreenRows(WithStyleSheets); }
 
-    // Each child lies inside its box's contents rectangle, and the frame the
-    // style paints crosses neither the caption nor a child.
+    // Each child lies inside its box's contents rectangle, clear of the
+    // caption; the frame the style paints crosses neither the caption nor a
+    // child, and touches no child: a pixel is left on every side, and the
+    // style's layout spacing below the top line.
     void groupBoxes()
     {
         QFETCH(QString, style);
+        QFETCH(QString, styleSheet);
         StyleForTest styled(style);
+        qApp->setStyleSheet(styleSheet);
+        const auto unsheet = qScopeGuard([] { qApp->setStyleSheet(QString()); });
         auto form = windowOfRow();
         QVERIFY(form);
         for (QGroupBox *box : {static_cast<QGroupBox *>(form->RadioGroup1), static_cast<QGroupBox *>(form->GroupBox5),
                                static_cast<QGroupBox *>(form->GroupBox4)}) {
-            const QImage lines = frameLines(box);
+            QImage lines = frameLines(box);
             QVERIFY2(firstInk(lines, box->rect()), qPrintable(box->objectName() + QStringLiteral(": no frame")));
             const QStyleOptionGroupBox option = styleOption(box);
+            QRect caption;
             if (!box->title().isEmpty()) {
-                const QRect caption = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                                   QStyle::SC_GroupBoxLabel, box);
+                caption = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+                // A style sheet paints its caption with the frame, as it places it.
+                if (!styleSheet.isEmpty()) {
+                    QPainter eraser(&lines);
+                    eraser.setCompositionMode(QPainter::CompositionMode_Source);
+                    eraser.fillRect(caption, Qt::transparent);
+                }
                 const auto ink = firstInk(lines, caption);
                 QVERIFY2(!ink, qPrintable(QStringLiteral("%1: a frame line at %2,%3 crosses the caption at %4")
                                               .arg(box->objectName()).arg(ink.value_or(QPoint()).x()).arg(ink.value_or(QPoint()).y())
                                               .arg(describe(caption))));
             }
+            int spacing = box->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, box);
+            if (spacing < 0)
+                spacing = box->style()->layoutSpacing(QSizePolicy::DefaultType, QSizePolicy::DefaultType, Qt::Vertical,
+                                                      nullptr, box);
             for (QWidget *child : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
                 const QString where = box->objectName() + QLatin1Char('/') + child->objectName();
-                QVERIFY2(box->contentsRect().contains(child->geometry()),
+                const QRect place = child->geometry();
+                QVERIFY2(box->contentsRect().contains(place),
                          qPrintable(QStringLiteral("%1 at %2 is outside the contents %3")
-                                        .arg(where, describe(child->geometry()), describe(box->contentsRect()))));
-                const auto ink = firstInk(lines, child->geometry());
-                QVERIFY2(!ink, qPrintable(QStringLiteral("%1: a frame line at %2,%3 crosses it")
-                                              .arg(where).arg(ink.value_or(QPoint()).x()).arg(ink.value_or(QPoint()).y())));
+                                        .arg(where, describe(place), describe(box->contentsRect()))));
+                QVERIFY2(!place.intersects(caption), qPrintable(QStringLiteral("%1 at %2 covers the caption at %3")
+                                                                    .arg(where, describe(place), describe(caption))));
+                const QRect clear = place.adjusted(-1, -std::max(spacing, 1), 1, 1);
+                const auto ink = firstInk(lines, clear);
+                QVERIFY2(!ink, qPrintable(QStringLiteral("%1 at %2: a frame line at %3,%4 touches it")
+                                              .arg(where, describe(place)).arg(ink.value_or(QPoint()).x())
+                                              .arg(ink.value_or(QPoint()).y())));
             }
         }
     }
 
-    void outerBoxIsCovered_data() { styleAndScreenRows(); }
+    void innerBoxStandsAlone_data() { styleAndScreenRows(); }
 
-    // The captioned box lies on the box of its size like an opaque box: what
-    // the outer one shows is exactly what the inner one paints alone.
-    void outerBoxIsCovered()
+    // Where the captioned box covers the box of its size, the page shows
+    // exactly what it shows with the captioned box standing alone in that
+    // place: no line of the outer box, no patch of another shade.
+    void innerBoxStandsAlone()
     {
         QFETCH(QString, style);
         StyleForTest styled(style);
         auto form = windowOfRow();
         QVERIFY(form);
-        QCOMPARE(form->GroupBox5->geometry(), form->GroupBox3->rect());
-        auto painted = [](QWidget *widget) {
-            QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::magenta);
-            widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-            return image;
+        QGroupBox *outer = form->GroupBox3;
+        QGroupBox *inner = form->GroupBox5;
+        QCOMPARE(inner->geometry(), outer->rect());
+        const QRect place = outer->geometry();
+        const auto shown = [&] {
+            const QPoint onTabs = form->TabSheet3->mapTo(form->PageControl1, place.topLeft());
+            return form->PageControl1->grab(QRect(onTabs, place.size())).toImage();
         };
-        const QImage inner = painted(form->GroupBox5);
-        QVERIFY(inner.pixelColor(inner.rect().center()) != QColor(Qt::magenta));
-        QVERIFY(painted(form->GroupBox3) == inner);
+        const QImage covering = shown();
+        // Alone, it is a box as a page's boxes are: its frame and caption on the page.
+        inner->setAutoFillBackground(false);
+        inner->setParent(form->TabSheet3);
+        inner->setGeometry(place);
+        inner->show();
+        outer->hide();
+        QCOMPARE(inner->geometry(), place);
+        QVERIFY(covering == shown());
     }
 
     void captionsClear_data() { styleAndScreenRows(); }
