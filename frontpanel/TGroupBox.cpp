@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "TGroupBox.h"
 
+#include "ItemViewLook.h"
+
 #include <QChildEvent>
 #include <QEvent>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QImage>
@@ -63,36 +66,62 @@ QPair<int, int> innerEdges(const QImage &lines, QPoint from, QPoint step)
 void TGroupBox::setTitle(const QString &title)
 {
     QGroupBox::setTitle(title);
+    room_.reset();
     fitContents();
 }
 
 bool TGroupBox::event(QEvent *event)
 {
-    // Polished once the box has the style it is shown with.
     const bool handled = QGroupBox::event(event);
-    if (event->type() == QEvent::Polish)
+    switch (event->type()) {
+    case QEvent::Polish: // the box has the style it is shown with
+        room_.reset();
+        break;
+    case QEvent::Show: // the first fit comes once all the definition is in place
         fitContents();
-    // A child placed by coordinates may move itself (a label keeping its
-    // right edge as it grows): the box sees it back into the room.
-    if (event->type() == QEvent::ChildAdded)
+        break;
+    case QEvent::Resize: // the frame's bottom and right lines move
+        room_.reset();
+        break;
+    case QEvent::ChildAdded:
+        // A child placed by coordinates may move itself (a label keeping
+        // its right edge as it grows): the box sees it back into the room.
         if (QObject *child = static_cast<QChildEvent *>(event)->child(); child->isWidgetType())
             child->installEventFilter(this);
+        break;
+    default:
+        break;
+    }
     return handled;
 }
 
 bool TGroupBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Move && !placing_ && !layout() && watched->parent() == this)
-        fitContents();
+    if (event->type() == QEvent::Move && !placing_ && !layout() && watched->parent() == this && isVisible()) {
+        const QWidget *child = static_cast<QWidget *>(watched);
+        const QRect room = roomForChildren();
+        if (child->x() < room.left() || child->y() < room.top())
+            fitContents();
+    }
     return QGroupBox::eventFilter(watched, event);
 }
 
 void TGroupBox::changeEvent(QEvent *event)
 {
-    // The contents rectangle and the frame follow the style, the font and the caption.
+    // The contents rectangle and the frame follow the style, the font, the
+    // direction and the caption.
     QGroupBox::changeEvent(event);
-    if (event->type() == QEvent::ContentsRectChange || event->type() == QEvent::StyleChange)
+    switch (event->type()) {
+    case QEvent::ContentsRectChange:
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+    case QEvent::LayoutDirectionChange:
+        room_.reset();
         fitContents();
+        break;
+    default:
+        break;
+    }
 }
 
 void TGroupBox::paintEvent(QPaintEvent *event)
@@ -109,12 +138,33 @@ bool TGroupBox::coveredByABoxInside() const
     });
 }
 
-QRect TGroupBox::insideFrameLines() const
+QMargins TGroupBox::frameInsets() const
 {
     QStyleOptionGroupBox option;
     initStyleOption(&option);
     option.subControls = QStyle::SC_GroupBoxFrame;
-    QImage lines(size(), QImage::Format_ARGB32_Premultiplied);
+    // Without a style sheet, a style puts a box's lines at distances from
+    // its edges that follow from its font and whether it has a caption, not
+    // from its size or the caption's words: they are measured once for each,
+    // on a box of a fixed size with a caption of one letter. A style sheet's
+    // rules may depend on anything.
+    static QHash<QString, QMargins> measured;
+    const bool sheet = ItemViewLook::styleSheetApplies(this);
+    QString key;
+    if (!sheet) {
+        key = QStringList{style()->name(), QString::number(quintptr(style()), 16), font().key(),
+                          QString::number(option.text.isEmpty()), QString::number(isFlat()),
+                          QString::number(isCheckable()), QString::number(layoutDirection())}
+                  .join(u'|');
+        if (const auto known = measured.constFind(key); known != measured.constEnd())
+            return *known;
+        option.rect = QRect(0, 0, 128, 128);
+        if (!option.text.isEmpty())
+            option.text = QStringLiteral("M");
+    }
+    QImage lines(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    if (lines.isNull())
+        return QMargins();
     lines.fill(Qt::transparent);
     {
         QPainter painter(&lines);
@@ -123,14 +173,30 @@ QRect TGroupBox::insideFrameLines() const
     // Each line is met where no caption breaks it and no corner rounds it:
     // near the right end of the top and bottom lines, near the foot of the
     // side lines.
-    if (lines.isNull())
-        return rect();
-    const auto [top, bottom] = innerEdges(lines, QPoint(std::max(0, width() - 8), 0), QPoint(0, 1));
-    const auto [left, right] = innerEdges(lines, QPoint(0, std::max(0, height() - 8)), QPoint(1, 0));
-    return QRect(QPoint(left, top), QPoint(right, bottom));
+    const int w = lines.width(), h = lines.height();
+    const auto [top, bottom] = innerEdges(lines, QPoint(std::max(0, w - 8), 0), QPoint(0, 1));
+    const auto [left, right] = innerEdges(lines, QPoint(0, std::max(0, h - 8)), QPoint(1, 0));
+    const QMargins insets(left, top, w - 1 - right, h - 1 - bottom);
+    if (!sheet)
+        measured.insert(key, insets);
+    return insets;
+}
+
+QRect TGroupBox::insideFrameLines() const
+{
+    const QMargins insets = frameInsets();
+    return QRect(QPoint(insets.left(), insets.top()),
+                 QPoint(width() - 1 - insets.right(), height() - 1 - insets.bottom()));
 }
 
 QRect TGroupBox::roomForChildren() const
+{
+    if (!room_)
+        room_ = measureRoom();
+    return *room_;
+}
+
+QRect TGroupBox::measureRoom() const
 {
     QRect room = contentsRect();
     const QRect inside = insideFrameLines();
@@ -158,20 +224,24 @@ QRect TGroupBox::roomForChildren() const
 
 void TGroupBox::fitContents()
 {
-    const QRect room = roomForChildren();
+    // A box is fitted once it is shown, and again at each change while it
+    // is: until then its style, font and caption may still change.
+    if (!isVisible())
+        return;
     if (layout())
-        fitLayout(room);
+        fitLayout(roomForChildren());
     else
-        placeChildren(room);
+        placeChildren();
 }
 
-void TGroupBox::placeChildren(const QRect &room)
+void TGroupBox::placeChildren()
 {
     QList<QWidget *> children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     // A box standing in this one's place is no child to fit.
     children.removeIf([this](const QWidget *child) { return child->geometry().contains(rect()); });
     if (children.isEmpty())
         return;
+    const QRect room = roomForChildren();
     // The children's defined first row and column: where they are now, less
     // how far they were moved before.
     int left = INT_MAX, top = INT_MAX;

@@ -17,6 +17,9 @@
 #include <QGroupBox>
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
+
+#include <optional>
 
 class TGroupBox : public QGroupBox {
     Q_OBJECT
@@ -40,12 +43,15 @@ protected:
 
 private:
     void fitContents();
-    void placeChildren(const QRect &room);
+    void placeChildren();
     void fitLayout(const QRect &room);
     bool coveredByABoxInside() const;
     // The rectangle inside the frame lines the style paints for this box;
     // an edge where it paints no line is left at the box's edge.
     QRect insideFrameLines() const;
+    // How far in from each edge the inside of its line lies; 0 where none.
+    QMargins frameInsets() const;
+    QRect measureRoom() const;
 
     // How far the children are now moved from their defined places.
     QPoint offset_;
@@ -56,4 +62,6 @@ private:
     // The layout margins the definition gives, once read.
     QMargins definedMargins_;
     bool marginsRead_ = false;
+    // The room last measured, until what it depends on changes.
+    mutable std::optional<QRect> room_;
 };
