@@ -4,11 +4,13 @@
 #include "LineEditAccessible.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QMessageBox>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -87,9 +89,22 @@ void PanelApplication::setErrorPresenter(ErrorPresenter replacement)
     presenter() = replacement ? std::move(replacement) : ErrorPresenter(showMessageBox);
 }
 
+QWidget *PanelApplication::errorBoxOwner()
+{
+    const auto owns = [](const QWidget *window) { return window && window->isVisible() && !qobject_cast<const QDialog *>(window); };
+    if (QWidget *active = activeWindow(); owns(active))
+        return active;
+    const QWidgetList windows = topLevelWidgets();
+    const auto shown = std::find_if(windows.begin(), windows.end(), owns);
+    return shown == windows.end() ? nullptr : *shown;
+}
+
 std::unique_ptr<QMessageBox> PanelApplication::createErrorBox(const QString &title, const QString &message)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, title, message, QMessageBox::Ok);
+    // The box belongs to the window: the desktop keeps it over the window
+    // and with it, and it blocks that window alone.
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, title, message, QMessageBox::Ok, errorBoxOwner());
+    box->setWindowModality(Qt::WindowModal);
     // A message quotes what the user typed: it is shown as it stands, never as markup.
     box->setTextFormat(Qt::PlainText);
     return box;

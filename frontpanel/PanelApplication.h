@@ -28,8 +28,13 @@ public:
     // True while a message box is open.
     static bool showingError();
     static void setErrorPresenter(ErrorPresenter presenter);
-    // The box that shows one error unless a presenter has been put in its place.
+    // The box that shows one error unless a presenter has been put in its
+    // place: a child of errorBoxOwner(), modal to it. It is to be gone before
+    // its window is.
     static std::unique_ptr<QMessageBox> createErrorBox(const QString &title, const QString &message);
+    // The window an error belongs to: the active one, or else the first
+    // window shown (a box itself is none); none where no window is shown.
+    static QWidget *errorBoxOwner();
 
     // The executable's name up to its first ".", every letter after the first lowered.
     static QString titleFromExecutable(const QString &fileName);

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QWindow>
 #include <QPushButton>
 
 namespace {
@@ -84,6 +85,32 @@ private Q_SLOTS:
         QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(box->buttons().size(), 1);
         QCOMPARE(box->windowTitle(), QStringLiteral("Daqpanel"));
+    }
+
+    // The box is the window's: its child, modal to it, and on the desktop
+    // transient for it, so that it stays over it and with it.
+    void errorBoxBelongsToTheWindow()
+    {
+        {
+            const std::unique_ptr<QMessageBox> alone = PanelApplication::createErrorBox(QStringLiteral("Daqpanel"), "x");
+            QCOMPARE(alone->parentWidget(), nullptr);
+        }
+        QWidget window;
+        window.resize(600, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const std::unique_ptr<QMessageBox> box = PanelApplication::createErrorBox(QStringLiteral("Daqpanel"), "x");
+        QCOMPARE(box->parentWidget(), &window);
+        QVERIFY(box->isWindow());
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QCOMPARE(box->windowHandle()->transientParent(), window.windowHandle());
+        // A second error's box belongs to the window too, not to the first box.
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box.get()));
+        const std::unique_ptr<QMessageBox> next = PanelApplication::createErrorBox(QStringLiteral("Daqpanel"), "y");
+        QCOMPARE(next->parentWidget(), &window);
     }
 
     void errorInAConnectedHandlerIsShownAndTheProgramGoesOn()

@@ -247,6 +247,16 @@ def main():
         box = find_window(d, "daqpanel")  # the application's title: the program's name
         pause(0.5)
         screenshot(shot("4b-error-box.png"))
+        # The box belongs to the window: over it, and (where Qt's X11 platform
+        # draws it) transient for it, so that a window manager keeps it there.
+        bx, by, bw, bh = geometry(d, box)
+        if not (x <= bx + bw // 2 <= x + width and y <= by + bh // 2 <= y + height):
+            fail("the error box at %d,%d %dx%d is not over its window at %d,%d %dx%d"
+                 % (bx, by, bw, bh, x, y, width, height))
+        if args.platform == "xcb":
+            owner = box.get_wm_transient_for()
+            if owner is None or owner.id != w.id:
+                fail("the error box is transient for %s, not for the window" % (owner and hex(owner.id)))
         key(d, "Return")
         wait_closed(d, box, "the error box did not close on Return")
         pause(0.5)
