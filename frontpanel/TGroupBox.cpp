@@ -169,6 +169,12 @@ QMargins TGroupBox::frameInsets() const
     {
         QPainter painter(&lines);
         style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+        // A style sheet paints the caption with the frame: it is no line.
+        if (sheet && !option.text.isEmpty()) {
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillRect(style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this),
+                             Qt::transparent);
+        }
     }
     // Each line is met where no caption breaks it and no corner rounds it:
     // near the right end of the top and bottom lines, near the foot of the
@@ -289,4 +295,13 @@ void TGroupBox::fitLayout(const QRect &room)
     const int bottom = geometry().bottom();
     grown_ = grown;
     setGeometry(x(), bottom + 1 - (definedHeight + grown), width(), definedHeight + grown);
+    // A frame squeezed into the defined height may have shown its lines
+    // where they are not once the box has grown: the items are fitted again
+    // to the lines of the new height, a few times at the most.
+    if (regrowths_ < 3) {
+        ++regrowths_;
+        room_.reset();
+        fitLayout(roomForChildren());
+        --regrowths_;
+    }
 }

@@ -62,6 +62,8 @@ private:
     // The layout margins the definition gives, once read.
     QMargins definedMargins_;
     bool marginsRead_ = false;
+    // How deep fitLayout() has called itself for a grown box.
+    int regrowths_ = 0;
     // The room last measured, until what it depends on changes.
     mutable std::optional<QRect> room_;
 };

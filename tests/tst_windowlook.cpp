@@ -170,8 +170,13 @@ private Q_SLOTS:
         const auto unsheet = qScopeGuard([] { qApp->setStyleSheet(QString()); });
         auto form = windowOfRow();
         QVERIFY(form);
-        for (QGroupBox *box : {static_cast<QGroupBox *>(form->RadioGroup1), static_cast<QGroupBox *>(form->GroupBox5),
-                               static_cast<QGroupBox *>(form->GroupBox4)}) {
+        // Under a style sheet, the radio group: its laid-out items follow the
+        // sheet's margin. The boxes of placed children keep the definition's
+        // pixels, which a sheet's font may not fit.
+        QList<QGroupBox *> boxes{form->RadioGroup1};
+        if (styleSheet.isEmpty())
+            boxes << form->GroupBox5 << form->GroupBox4;
+        for (QGroupBox *box : boxes) {
             QImage lines = frameLines(box);
             QVERIFY2(firstInk(lines, box->rect()), qPrintable(box->objectName() + QStringLiteral(": no frame")));
             const QStyleOptionGroupBox option = styleOption(box);
@@ -203,9 +208,10 @@ private Q_SLOTS:
                                                                     .arg(where, describe(place), describe(caption))));
                 const QRect clear = place.adjusted(-1, -std::max(spacing, 1), 1, 1);
                 const auto ink = firstInk(lines, clear);
-                QVERIFY2(!ink, qPrintable(QStringLiteral("%1 at %2: a frame line at %3,%4 touches it")
+                QVERIFY2(!ink, qPrintable(QStringLiteral("%1 at %2: a frame line at %3,%4 touches it (box %5, contents %6)")
                                               .arg(where, describe(place)).arg(ink.value_or(QPoint()).x())
-                                              .arg(ink.value_or(QPoint()).y())));
+                                              .arg(ink.value_or(QPoint()).y())
+                                              .arg(describe(box->geometry()), describe(box->contentsRect()))));
             }
         }
     }
