@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The pace of polling against a device whose reads return at once: no more
 // than one poll per frame of the screen, none while the window is off screen.
+#include "CompositorOwnsWindows.h"
 #include "FakeDevice.h"
 #include "PanelFixture.h"
 #include "PanelTestMain.h"
 #include "Unit1.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QWindow>
@@ -60,11 +62,21 @@ private Q_SLOTS:
             form.showMinimized();
         else
             form.hide();
-        QTest::qWait(20);
-        const std::uint32_t offScreen = PollCount;
+        // A window is known to be off screen once the platform says so: at
+        // once on X11 and Windows; on Wayland, where a client is not told it
+        // is minimised, once the compositor has stopped asking for frames
+        // and Qt has waited out its frame time-out (100 ms).
+        std::uint32_t offScreen = PollCount;
+        const QDeadlineTimer settling(3000);
+        for (QTest::qWait(150); PollCount != offScreen && !settling.hasExpired(); QTest::qWait(150))
+            offScreen = PollCount;
         QTest::qWait(200);
         QCOMPARE(PollCount, offScreen);
         QVERIFY(form.pollClock().isActive()); // still installed: START's acquisition goes on
+        if (minimise && compositorOwnsWindows()) {
+            QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
+            QSKIP("Wayland: the compositor, not the program, restores a minimised window");
+        }
 
         form.showNormal();
         QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -4,6 +4,7 @@
 #include "FixedTexts.h"
 #include "PanelTestMain.h"
 #include "Unit1.h"
+#include "CompositorOwnsWindows.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -161,6 +162,8 @@ private Q_SLOTS:
         QFETCH(QString, focused);
         QFETCH(bool, back);
         QFETCH(QString, next);
+        if (compositorOwnsWindows())
+            QSKIP("Wayland: the compositor activates windows, and keys go to the active one");
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -233,6 +236,8 @@ private Q_SLOTS:
 
     void opensInTheCentreOfTheScreenFrameIncluded()
     {
+        if (compositorOwnsWindows())
+            QSKIP("Wayland: the compositor places windows");
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
