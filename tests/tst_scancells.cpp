@@ -44,11 +44,14 @@ QImage partOf(const QImage &image, const QRect &area)
     return image.copy(QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toRect());
 }
 
-// The box around the ink of a painted image, in the widget's pixels.
-QRect inkOf(const QImage &image, const QRect &area)
+// The box around the ink of a painted image of plain cells of `view`, in
+// the widget's pixels: the view's text colour on its base.
+QRect inkOf(const QImage &image, const QRect &area, const QWidget *view)
 {
     const qreal ratio = image.devicePixelRatio();
-    const QRect ink = inkIn(image, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toRect());
+    const QPalette &palette = view->palette();
+    const QRect ink = inkIn(image, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toRect(),
+                            palette.color(QPalette::Base), palette.color(QPalette::Text));
     return ink.isEmpty() ? ink : QRectF(QPointF(ink.topLeft()) / ratio, QSizeF(ink.size()) / ratio).toAlignedRect();
 }
 
@@ -210,7 +213,7 @@ private Q_SLOTS:
             QCOMPARE(form.ADCDataSG->cell(2, 3), text);
 
             // The text stays inside the cell, its margins and grid lines.
-            const QRect ink = inkOf(ours.front(), QRect(QPoint(), cell.size()));
+            const QRect ink = inkOf(ours.front(), QRect(QPoint(), cell.size()), form.ADCDataSG);
             QVERIFY(!ink.isEmpty());
             QVERIFY2(ink.left() >= textMargin(form.ADCDataSG) - 1 &&
                          ink.right() <= cell.width() - 1 - textMargin(form.ADCDataSG),
@@ -254,14 +257,14 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.ADCDataSG->setCell(3, 1, QStringLiteral("0.0625"));
         const QRect wide = cellRect(form, 0, 3);
-        const QRect wideInk = inkOf(viewportImage(form), wide);
+        const QRect wideInk = inkOf(viewportImage(form), wide, form.ADCDataSG);
         form.ADCDataSG->setColumnWidth(3, columnWidthFor(form, QStringLiteral("0.06")));
         const QRect narrow = cellRect(form, 0, 3);
-        const QRect narrowInk = inkOf(viewportImage(form), narrow);
+        const QRect narrowInk = inkOf(viewportImage(form), narrow, form.ADCDataSG);
         QVERIFY(narrowInk.width() < wideInk.width());
         QVERIFY(narrowInk.right() < narrow.right() - textMargin(form.ADCDataSG));
         form.ADCDataSG->setColumnWidth(3, wide.width());
-        QCOMPARE(inkOf(viewportImage(form), wide), wideInk);
+        QCOMPARE(inkOf(viewportImage(form), wide, form.ADCDataSG), wideInk);
     }
 
     // A window that lives through a change of the application's font, or

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // main() for front-panel tests: the program's own application object runs
-// the test, with a presenter that records errors instead of showing a box.
+// the test, with a presenter that records errors instead of showing a box,
+// under a dark palette where PANEL_TEST_PALETTE=dark asks for one.
 #pragma once
 
+#include "DarkPalette.h"
 #include "PanelApplication.h"
 
 #include <QStringList>
@@ -26,6 +28,8 @@ inline PanelApplication::ErrorPresenter recordingPresenter()
         PanelApplication app(argc, argv);                                                            \
         app.setQuitOnLastWindowClosed(false);                                                        \
         PanelApplication::setErrorPresenter(recordingPresenter());                                   \
+        if (qgetenv("PANEL_TEST_PALETTE") == "dark")                                                 \
+            QApplication::setPalette(darkPalette());                                                 \
         TestClass test;                                                                              \
         return QTest::qExec(&test, argc, argv);                                                      \
     }
