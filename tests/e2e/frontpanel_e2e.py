@@ -99,26 +99,36 @@ def screenshot(path):
     subprocess.run(["import", "-window", "root", path], check=True)
 
 
-def darkness(path, x, y, w, h):
-    """Share of pixels in the region darker than mid-grey: text in cells."""
-    out = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
-                          "-colorspace", "Gray", "-threshold", "50%", "-format", "%[fx:1-mean]", "info:"],
-                         check=True, capture_output=True, text=True).stdout
-    return float(out)
+def ink_rows(path, x, y, w, h, colours):
+    """For each pixel row of the region, how many of its pixels are ink:
+    farther from the base colour than half the way to the text colour, the
+    two of `colours` (red, green, blue of each), so that text is told from
+    its ground under a light and a dark palette alike."""
+    base, text = colours[:3], colours[3:]
+    half = max(abs(a - b) for a, b in zip(base, text)) // 2
+    pixels = region(path, x, y, w, h)
+    rows = []
+    for row in range(h):
+        line = pixels[row * w * 3:(row + 1) * w * 3]
+        rows.append(sum(1 for i in range(0, len(line), 3)
+                        if max(abs(line[i] - base[0]), abs(line[i + 1] - base[1]), abs(line[i + 2] - base[2])) > half))
+    return rows
 
 
-def text_lines(path, x, y, w, h, pitch):
+def ink_share(path, x, y, w, h, colours):
+    """Share of the region's pixels that are ink: text in cells."""
+    return sum(ink_rows(path, x, y, w, h, colours)) / float(w * h)
+
+
+def text_lines(path, x, y, w, h, pitch, colours):
     """Lines of text, `pitch` pixels apart, in the region: the runs of pixel
     rows holding ink, each run that starts within a line of the last one's
     start (an underscore below its letters) taken as part of it."""
-    out = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
-                          "-colorspace", "Gray", "-threshold", "50%", "-negate", "-scale", "1x%d!" % h,
-                          "-depth", "8", "gray:-"], check=True, capture_output=True).stdout
     starts, inked = [], False
-    for row, value in enumerate(out):
-        if value > 0 and not inked and (not starts or row - starts[-1] >= pitch * 0.75):
+    for row, count in enumerate(ink_rows(path, x, y, w, h, colours)):
+        if count > 0 and not inked and (not starts or row - starts[-1] >= pitch * 0.75):
             starts.append(row)
-        inked = value > 0
+        inked = count > 0
     return len(starts)
 
 
@@ -134,6 +144,8 @@ def main():
     parser.add_argument("--platform", default="xcb")
     parser.add_argument("--style", default="", help="the Qt style the program is started in")
     parser.add_argument("--quick", action="store_true", help="start, acquire and close only")
+    parser.add_argument("--palette", choices=["dark"],
+                        help="run under the desktop's dark colour scheme (qt6ct's \"darker\")")
     parser.add_argument("--open-only", action="store_true",
                         help="the window opens at its size and closes; POSITIONS_HELPER is not run")
     parser.add_argument("program")
@@ -150,6 +162,14 @@ def main():
     shot = lambda name: os.path.join(artifacts, name)
     wide_w, wide_h = 1500, 700
     env = dict(os.environ, QT_QPA_PLATFORM=args.platform)
+    if args.palette:
+        # The colour scheme a desktop user picks: qt6ct's, through Qt's platform theme.
+        config = os.path.join(artifacts, "config")
+        os.makedirs(os.path.join(config, "qt6ct"), exist_ok=True)
+        with open(os.path.join(config, "qt6ct", "qt6ct.conf"), "w") as f:
+            f.write("[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
+                    "custom_palette=true\nstyle=Fusion\n")
+        env.update(QT_QPA_PLATFORMTHEME="qt6ct", XDG_CONFIG_HOME=config)
     if args.emulator:
         # Wine hands a Windows program no QT_ variable; it hands on WINEQT_ ones as QT_.
         env["WINEQT_QPA_PLATFORM"] = args.platform
@@ -196,9 +216,13 @@ def main():
             fail("window did not widen: %dx%d" % (width, height))
         tx, ty, tw, th = positions["table"]
         lx, ly, lw, lh, pitch = positions["log"]
+        cells, log = positions["table_colours"], positions["log_colours"]
+        if args.palette == "dark" and not sum(cells[:3]) < sum(cells[3:]):
+            fail("the dark scheme did not apply: the cells' base %s is not darker than their text %s"
+                 % (cells[:3], cells[3:]))
         row = lambda path, channel: region(path, x + tx, y + ty + channel * 24, tw, 24)
         screenshot(shot("2-widened.png"))
-        before = darkness(shot("2-widened.png"), x + tx, y + ty, tw, th)
+        before = ink_share(shot("2-widened.png"), x + tx, y + ty, tw, th, cells)
 
         click(d, x + positions["start"][0], y + positions["start"][1])
         pause(1.5)
@@ -206,10 +230,10 @@ def main():
         # The window alone, as the README shows it.
         subprocess.run(["convert", shot("3-acquiring.png"), "-crop", "%dx%d+%d+%d" % (width, height, x, y), "+repage",
                         shot("window-acquiring.png")], check=True)
-        during = darkness(shot("3-acquiring.png"), x + tx, y + ty, tw, th)
+        during = ink_share(shot("3-acquiring.png"), x + tx, y + ty, tw, th, cells)
         if not during > before + 0.02:
-            fail("the scan table shows no numbers after START (dark share %.3f, before %.3f)" % (during, before))
-        lines = text_lines(shot("3-acquiring.png"), x + lx, y + ly, lw, lh, pitch)
+            fail("the scan table shows no numbers after START (ink share %.3f, before %.3f)" % (during, before))
+        lines = text_lines(shot("3-acquiring.png"), x + lx, y + ly, lw, lh, pitch, log)
         if lines != 4:
             fail("the log holds %d lines after START, not its first line and START's three" % lines)
         time.sleep(0.05)
@@ -235,7 +259,7 @@ def main():
         for channel in (0, 3, 14):
             if row(shot("3-acquiring.png"), channel) != row(shot("4-outputs-changed.png"), channel):
                 fail("channel %d changed though its output was not touched" % channel)
-        lines = text_lines(shot("4-outputs-changed.png"), x + lx, y + ly, lw, lh, pitch)
+        lines = text_lines(shot("4-outputs-changed.png"), x + lx, y + ly, lw, lh, pitch, log)
         if lines != 7:
             fail("the log holds %d lines after the bit and phase changes, not 7" % lines)
 
@@ -265,7 +289,7 @@ def main():
         screenshot(shot("4d-after-error-next-frame.png"))
         if region(shot("4c-after-error.png"), x + tx, y + ty, tw, th) == region(shot("4d-after-error-next-frame.png"), x + tx, y + ty, tw, th):
             fail("the scan table stopped changing after the error box was dismissed")
-        lines = text_lines(shot("4c-after-error.png"), x + lx, y + ly, lw, lh, pitch)
+        lines = text_lines(shot("4c-after-error.png"), x + lx, y + ly, lw, lh, pitch, log)
         if lines != 7:
             fail("the log holds %d lines after the empty phase field, not the 7 from before" % lines)
 

@@ -3,7 +3,8 @@
 // window at a given size, in window coordinates, as "name x y" lines (the
 // centre of each control), "table x y width height" (the scan cells), "log x
 // y width height pitch" (the log's text and its line spacing) and "frame left top right bottom" (the
-// window frame's margins, where the platform draws one).
+// window frame's margins, where the platform draws one), and "table_colours"
+// and "log_colours" with the red, green and blue of each one's base and text.
 // It builds the same window definition as the program, under the same
 // display and style, so the outside driver needs no pixel positions of its own.
 #include "PanelApplication.h"
@@ -13,6 +14,7 @@
 #include <QToolButton>
 
 #include <cstdio>
+#include <utility>
 #include <cstdlib>
 
 namespace {
@@ -47,6 +49,13 @@ int main(int argc, char *argv[])
     const QPoint log = logText->mapTo(&form, QPoint(0, 0));
     std::printf("log %d %d %d %d %d\n", log.x(), log.y(), logText->width(), logText->height(),
                 form.Memo1->fontMetrics().lineSpacing());
+    // The colours text is painted in and on, for telling ink from paper.
+    for (const auto &[name, widget] : {std::pair{"table_colours", static_cast<QWidget *>(form.ADCDataSG)},
+                                       std::pair{"log_colours", static_cast<QWidget *>(form.Memo1)}}) {
+        const QColor base = widget->palette().color(QPalette::Base), text = widget->palette().color(QPalette::Text);
+        std::printf("%s %d %d %d %d %d %d\n", name, base.red(), base.green(), base.blue(), text.red(), text.green(),
+                    text.blue());
+    }
     const QRect frame = form.frameGeometry(), client = form.geometry();
     std::printf("frame %d %d %d %d\n", client.left() - frame.left(), client.top() - frame.top(),
                 frame.right() - client.right(), frame.bottom() - client.bottom());
