@@ -12,6 +12,8 @@
 // figure; then once the program as it was before frame pacing and with none
 // of the optimisations.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench_cpu [seconds [rounds]]
+//   tests/support/weston-run --size 1920x1080 bench_cpu [seconds [rounds]]   (on Wayland; the X server's
+//   figures are then the compositor's, and the over-the-socket rows mean nothing there)
 #include "ChildProcess.h"
 #include "Optimisations.h"
 
@@ -55,13 +57,18 @@ double cpuSeconds(pid_t pid)
     return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// The X server of $DISPLAY: the process whose command line names that display.
-pid_t findXServer()
+// The display server the probes' windows go to, and Qt's platform for it:
+// the X server of $DISPLAY (the process whose command line names that
+// display), or without one the Wayland compositor of $WAYLAND_DISPLAY (a
+// weston whose command line names that socket, as tests/support/weston-run
+// starts it).
+struct DisplayServer {
+    pid_t pid = 0;
+    const char *platform = "xcb";
+};
+
+pid_t findServer(const char *programName, const std::string &argument)
 {
-    const char *display = std::getenv("DISPLAY");
-    if (!display || display[0] != ':')
-        return 0;
-    const std::string name(display, std::strcspn(display, "."));
     DIR *proc = opendir("/proc");
     pid_t found = 0;
     while (dirent *entry = readdir(proc)) {
@@ -73,14 +80,27 @@ pid_t findXServer()
         std::istringstream args(cmdline);
         std::string program, arg;
         std::getline(args, program, '\0');
-        if (program.find("Xvfb") == std::string::npos && program.find("Xorg") == std::string::npos)
+        if (program.find(programName) == std::string::npos)
             continue;
         while (std::getline(args, arg, '\0'))
-            if (arg == name)
+            if (arg == argument)
                 found = pid;
     }
     closedir(proc);
     return found;
+}
+
+DisplayServer findDisplayServer()
+{
+    if (const char *display = std::getenv("DISPLAY"); display && display[0] == ':') {
+        const std::string name(display, std::strcspn(display, "."));
+        if (const pid_t pid = findServer("Xvfb", name))
+            return {pid, "xcb"};
+        return {findServer("Xorg", name), "xcb"};
+    }
+    if (const char *socket = std::getenv("WAYLAND_DISPLAY"))
+        return {findServer("weston", std::string("--socket=") + socket), "wayland"};
+    return {};
 }
 
 struct Figures {
@@ -222,12 +242,15 @@ int main(int argc, char **argv)
         measuredSeconds = std::atof(argv[1]);
     if (argc > 2)
         rounds = std::max(1, std::atoi(argv[2]));
-    xServer = findXServer();
+    const DisplayServer server = findDisplayServer();
+    xServer = server.pid;
     if (xServer == 0) {
-        std::fprintf(stderr, "no X server found for DISPLAY: run under xvfb-run -a -s \"-screen 0 1920x1080x24\"\n");
+        std::fprintf(stderr, "no display server found: run under xvfb-run -a -s \"-screen 0 1920x1080x24\", or "
+                             "tests/support/weston-run --size 1920x1080\n");
         return 1;
     }
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("QT_QPA_PLATFORM", server.platform, 1);
+    std::printf("display server: %s (pid %d)\n", server.platform, static_cast<int>(server.pid));
     for (int round = 1; round <= rounds; ++round)
         for (const Variant &v : paced)
             registerVariant(v, round);
