@@ -99,6 +99,8 @@ bool TGroupBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Move && !placing_ && !layout() && watched->parent() == this && isVisible()) {
         const QWidget *child = static_cast<QWidget *>(watched);
+        if (standsInPlace(child))
+            return QGroupBox::eventFilter(watched, event);
         const QRect room = roomForChildren();
         if (child->x() < room.left() || child->y() < room.top())
             fitContents();
@@ -130,12 +132,15 @@ void TGroupBox::paintEvent(QPaintEvent *event)
         QGroupBox::paintEvent(event);
 }
 
+bool TGroupBox::standsInPlace(const QWidget *child) const
+{
+    return qobject_cast<const QGroupBox *>(child) && !child->isHidden() && child->geometry().contains(rect());
+}
+
 bool TGroupBox::coveredByABoxInside() const
 {
-    const auto boxes = findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly);
-    return std::any_of(boxes.begin(), boxes.end(), [this](const QGroupBox *box) {
-        return !box->isHidden() && box->geometry().contains(rect());
-    });
+    const auto children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    return std::any_of(children.begin(), children.end(), [this](const QWidget *child) { return standsInPlace(child); });
 }
 
 QMargins TGroupBox::frameInsets() const
@@ -244,7 +249,7 @@ void TGroupBox::placeChildren()
 {
     QList<QWidget *> children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     // A box standing in this one's place is no child to fit.
-    children.removeIf([this](const QWidget *child) { return child->geometry().contains(rect()); });
+    children.removeIf([this](const QWidget *child) { return standsInPlace(child); });
     if (children.isEmpty())
         return;
     const QRect room = roomForChildren();

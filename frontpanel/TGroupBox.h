@@ -45,6 +45,8 @@ private:
     void fitContents();
     void placeChildren();
     void fitLayout(const QRect &room);
+    // A visible group box inside that covers this one whole, standing in its place.
+    bool standsInPlace(const QWidget *child) const;
     bool coveredByABoxInside() const;
     // The rectangle inside the frame lines the style paints for this box;
     // an edge where it paints no line is left at the box's edge.
