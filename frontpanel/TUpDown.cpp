@@ -58,14 +58,19 @@ void TUpDown::step(int direction)
         next = wrap_ ? minimum_ : maximum_;
     else if (next < minimum_)
         next = wrap_ ? maximum_ : minimum_;
-    moveTo(next);
+    if (next != position_)
+        writePosition(next);
 }
 
 void TUpDown::moveTo(int position)
 {
     takePositionFromText();
-    if (position == position_ || position < minimum_ || position > maximum_)
-        return;
+    if (position != position_ && position >= minimum_ && position <= maximum_)
+        writePosition(position);
+}
+
+void TUpDown::writePosition(int position)
+{
     position_ = position;
     if (!associate_)
         return;

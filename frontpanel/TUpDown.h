@@ -52,6 +52,8 @@ protected:
 
 private:
     void takePositionFromText();
+    // Takes `position`, writes it into the edit and tells assistive technologies.
+    void writePosition(int position);
 
     QToolButton *up_;
     QToolButton *down_;
