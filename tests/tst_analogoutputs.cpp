@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The phase fields and their spinners: what each text change writes to which
 // analog output, and what it logs. Runs in a point and in a comma locale.
+#include "ExpectedCalls.h"
 #include "FakeDevice.h"
 #include "LogLines.h"
 #include "PanelFixture.h"
@@ -18,17 +19,14 @@ QString localised(QString text)
     return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
 }
 
-QString call(int channel, quint32 counts)
-{
-    return QStringLiteral("DACDirect(0xFFFFFFFD, %1, %2)").arg(channel).arg(counts);
-}
-
 QStringList success(int channel, quint32 counts)
 {
     return {QStringLiteral("DACDirect:  success"), QStringLiteral("DAC %1 = %2").arg(channel).arg(counts)};
 }
 
 } // namespace
+
+using expected::dacCall;
 
 class AnalogOutputsTest : public QObject {
     Q_OBJECT
@@ -52,7 +50,7 @@ private Q_SLOTS:
             PanelFixture panel;
             QLineEdit *edit = channel == 0 ? panel.form.Edit1 : panel.form.Edit2;
             panel.replacePhaseText(edit, text);
-            QCOMPARE(fake::calls(), QStringList{call(channel, counts)});
+            QCOMPARE(fake::calls(), QStringList{dacCall(channel, counts)});
             QCOMPARE(logLines(panel.form), success(channel, counts));
             QCOMPARE(shownErrors(), QStringList{});
         }
@@ -101,7 +99,7 @@ private Q_SLOTS:
         fake::scriptStatuses("DACDirect", {status});
         QTest::mouseClick(panel.form.UpDown2->upButton(), Qt::LeftButton);
         QCOMPARE(panel.form.Edit2->text(), QStringLiteral("181"));
-        QCOMPARE(fake::calls(), QStringList{call(1, 47447)});
+        QCOMPARE(fake::calls(), QStringList{dacCall(1, 47447)});
         QCOMPARE(logLines(panel.form), lines);
     }
 
@@ -139,7 +137,7 @@ private Q_SLOTS:
         QTest::keyClick(panel.form.Edit1, Qt::Key_Up);
         QTest::keyClick(panel.form.Edit1, Qt::Key_Down);
         QCOMPARE(panel.form.Edit1->text(), QStringLiteral("1"));
-        QCOMPARE(fake::calls(), QStringList({call(0, 262), call(0, 524), call(0, 262)}));
+        QCOMPARE(fake::calls(), QStringList({dacCall(0, 262), dacCall(0, 524), dacCall(0, 262)}));
     }
 
     void theSpinnerStepsFromWhatWasTyped()
@@ -165,7 +163,7 @@ private Q_SLOTS:
         QCOMPARE(shownErrors(), QStringList{"tst_analogoutputs|'' is not a valid floating point value."});
         QTest::keyClicks(panel.form.Edit1, QStringLiteral("12"));
         QCOMPARE(panel.form.Edit1->text(), QStringLiteral("12"));
-        QCOMPARE(fake::calls(), QStringList({call(0, 262), call(0, 3145)}));
+        QCOMPARE(fake::calls(), QStringList({dacCall(0, 262), dacCall(0, 3145)}));
         QCOMPARE(logLines(panel.form), success(0, 262) + success(0, 3145));
     }
 
@@ -174,7 +172,7 @@ private Q_SLOTS:
         PanelFixture panel;
         panel.form.Edit1->setProperty("Tag", 5);
         panel.form.Edit1->setText(QStringLiteral("1"));
-        QCOMPARE(fake::calls(), QStringList{call(5, 262)});
+        QCOMPARE(fake::calls(), QStringList{dacCall(5, 262)});
         QCOMPARE(logLines(panel.form), success(5, 262));
     }
 

@@ -40,11 +40,6 @@ void doAction(QObject *object, const QString &action)
     QTest::qWait(250);
 }
 
-QString dacCall(int channel, quint32 counts)
-{
-    return QStringLiteral("DACDirect(0xFFFFFFFD, %1, %2)").arg(channel).arg(counts);
-}
-
 // "ValueChanged 2" for each value change of `object` that `recorder` heard, in order.
 QStringList valueChanges(const AccessibleEventRecorder &recorder, QObject *object)
 {
@@ -56,6 +51,8 @@ QStringList valueChanges(const AccessibleEventRecorder &recorder, QObject *objec
 }
 
 } // namespace
+
+using expected::dacCall;
 
 class AssistiveTest : public QObject {
     Q_OBJECT

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The device calls of START, STOP, closing and a poll as the recording fake
-// writes them down.
+// The device calls of START, STOP, closing, a poll and an analog output
+// write as the recording fake writes them down.
 #pragma once
 
 #include "FakeDevice.h"
@@ -22,6 +22,12 @@ inline QString startCall()
 inline QString readCall()
 {
     return QStringLiteral("ADC_ReadData(0xFFFFFFFD, %1, &6, ptr, 3)").arg(fake::startConfigText());
+}
+
+// A write of `counts` to analog output `channel`.
+inline QString dacCall(int channel, quint32 counts)
+{
+    return QStringLiteral("DACDirect(0xFFFFFFFD, %1, %2)").arg(channel).arg(counts);
 }
 
 // What START calls, in order.
