@@ -21,8 +21,8 @@
 
 namespace {
 
-// Puts the application's style sheet, layout direction and font back as
-// they were when it was made.
+// Puts the application's style sheet, layout direction, font, palette and
+// style back as they were when it was made.
 struct DesktopSettingsGuard {
     ~DesktopSettingsGuard()
     {
@@ -30,6 +30,8 @@ struct DesktopSettingsGuard {
         QApplication::setLayoutDirection(direction);
         QApplication::setFont(font);
         QApplication::setPalette(palette);
+        if (QApplication::style()->name() != style)
+            QApplication::setStyle(QStyleFactory::create(style));
     }
     const Qt::LayoutDirection direction = QApplication::layoutDirection();
     const QFont font = QApplication::font();
@@ -382,7 +384,6 @@ private Q_SLOTS:
         const QColor expected = gridColour(&plain);
         QVERIFY(expected.isValid());
         QCOMPARE(gridColour(form.ADCDataSG), expected);
-        qApp->setStyle(QStyleFactory::create(settings.style));
     }
 };
 
