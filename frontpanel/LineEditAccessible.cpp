@@ -2,7 +2,6 @@
 #include "LineEditAccessible.h"
 
 #include "TUpDown.h"
-#include "TextItems.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -136,25 +135,30 @@ QString LineEditAccessible::text(int startOffset, int endOffset) const
     return shownText().mid(startOffset, endOffset - startOffset);
 }
 
+QString LineEditAccessible::piece(TextItems::Span (*find)(const QString &, int, QAccessible::TextBoundaryType),
+                                  int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                  int *endOffset) const
+{
+    const QString shown = shownText();
+    return TextItems::take(shown, find(shown, resolved(offset), boundaryType), startOffset, endOffset);
+}
+
 QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                                              int *endOffset) const
 {
-    const QString shown = shownText();
-    return TextItems::take(shown, TextItems::before(shown, resolved(offset), boundaryType), startOffset, endOffset);
+    return piece(TextItems::before, offset, boundaryType, startOffset, endOffset);
 }
 
 QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                                             int *endOffset) const
 {
-    const QString shown = shownText();
-    return TextItems::take(shown, TextItems::after(shown, resolved(offset), boundaryType), startOffset, endOffset);
+    return piece(TextItems::after, offset, boundaryType, startOffset, endOffset);
 }
 
 QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                                          int *endOffset) const
 {
-    const QString shown = shownText();
-    return TextItems::take(shown, TextItems::at(shown, resolved(offset), boundaryType), startOffset, endOffset);
+    return piece(TextItems::at, offset, boundaryType, startOffset, endOffset);
 }
 
 int LineEditAccessible::characterCount() const

@@ -6,6 +6,8 @@
 // so that a screen reader speaks each step's new value.
 #pragma once
 
+#include "TextItems.h"
+
 #include <QAccessibleWidget>
 
 class QLineEdit;
@@ -68,4 +70,7 @@ private:
     QString shownText() const;
     // An offset as the queries take it: -1 the end, -2 the cursor.
     int resolved(int offset) const;
+    // The piece of the shown text that `find` gives for `offset`, with its ends.
+    QString piece(TextItems::Span (*find)(const QString &, int, QAccessible::TextBoundaryType), int offset,
+                  QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const;
 };
