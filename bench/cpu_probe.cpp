@@ -51,12 +51,12 @@ int main(int argc, char *argv[])
         return 2;
     PanelApplication application(argc, argv);
     TForm1 Form1;
-    ScanCellDelegate::Shortcuts shortcuts = Form1.ADCDataSG->cellShortcuts();
+    ScanCellDelegate::Shortcuts allowed = Form1.ADCDataSG->allowedCellShortcuts();
     if (leftOut.count(Optimisation::GlyphRuns))
-        shortcuts.glyphRuns = false;
+        allowed.glyphRuns = false;
     if (leftOut.count(Optimisation::CellGrid))
-        shortcuts.gridLines = false;
-    Form1.ADCDataSG->setCellShortcuts(shortcuts);
+        allowed.gridLines = false;
+    Form1.ADCDataSG->setAllowedCellShortcuts(allowed);
     // Back to back, shown or not: a zero timer in place of the frame clock.
     QTimer idleLoop;
     QObject::connect(&idleLoop, &QTimer::timeout, &Form1, [&] { TForm1Access::ADCIdle(Form1); });

@@ -334,6 +334,53 @@ private Q_SLOTS:
         QCOMPARE(painted[0], painted[1]);
     }
 
+    // A shortcut left out stays out through every change the table follows,
+    // and the others still follow the settings: off under a style sheet or
+    // right to left, on again after.
+    void leftOutShortcutsStayOut_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("style sheet") << "style sheet";
+        QTest::newRow("right to left") << "right to left";
+        QTest::newRow("font") << "font";
+        QTest::newRow("style") << "style";
+    }
+
+    void leftOutShortcutsStayOut()
+    {
+        QFETCH(QString, change);
+        DesktopSettingsGuard settings;
+        TForm1 form;
+        TStringGrid *table = form.ADCDataSG;
+        table->setAllowedCellShortcuts({false, true, true});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const auto shortcuts = [table] {
+            const ScanCellDelegate::Shortcuts s = table->cellShortcuts();
+            return QList<bool>{s.glyphRuns, s.gridLines, s.sharedTextRoom, table->showGrid()};
+        };
+        QCOMPARE(shortcuts(), (QList<bool>{false, true, true, false}));
+        const bool unusual = change == "style sheet" || change == "right to left";
+        if (change == "style sheet") {
+            qApp->setStyleSheet(QStringLiteral("QTableView { gridline-color: gray; }"));
+        } else if (change == "right to left") {
+            QApplication::setLayoutDirection(Qt::RightToLeft);
+        } else if (change == "font") {
+            QFont bigger = QApplication::font();
+            bigger.setPointSizeF(bigger.pointSizeF() + 2);
+            QApplication::setFont(bigger);
+        } else {
+            QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+        }
+        QCoreApplication::processEvents();
+        if (unusual)
+            QCOMPARE(shortcuts(), (QList<bool>{false, false, false, true}));
+        qApp->setStyleSheet(QString());
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QCoreApplication::processEvents();
+        QCOMPARE(shortcuts(), (QList<bool>{false, true, true, false}));
+    }
+
     void gridFollowsTheWindowsState_data()
     {
         QTest::addColumn<QString>("style");

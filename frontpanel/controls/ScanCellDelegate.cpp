@@ -15,6 +15,10 @@ ScanCellDelegate::ScanCellDelegate(QObject *parent) : QStyledItemDelegate(parent
 void ScanCellDelegate::setShortcuts(const Shortcuts &shortcuts)
 {
     shortcuts_ = shortcuts;
+}
+
+void ScanCellDelegate::forgetTextRoom()
+{
     learned_.roomCellSize = QSize();
 }
 

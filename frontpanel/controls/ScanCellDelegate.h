@@ -37,6 +37,8 @@ public:
 
     Shortcuts shortcuts() const { return shortcuts_; }
     void setShortcuts(const Shortcuts &shortcuts);
+    // Forgets the text room learned, which a new style or font may change.
+    void forgetTextRoom();
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,

@@ -64,16 +64,25 @@ ScanCellDelegate::Shortcuts TStringGrid::cellShortcuts() const
     return cellPainter_->shortcuts();
 }
 
-void TStringGrid::setCellShortcuts(const ScanCellDelegate::Shortcuts &shortcuts)
+ScanCellDelegate::Shortcuts TStringGrid::allowedCellShortcuts() const
 {
-    cellPainter_->setShortcuts(shortcuts);
-    setShowGrid(!shortcuts.gridLines);
+    return allowed_;
+}
+
+void TStringGrid::setAllowedCellShortcuts(const ScanCellDelegate::Shortcuts &allowed)
+{
+    allowed_ = allowed;
+    followSettings();
 }
 
 void TStringGrid::followSettings()
 {
     const bool usual = layoutDirection() == Qt::LeftToRight && !ItemViewLook::styleSheetApplies(this);
-    setCellShortcuts({usual, usual, usual});
+    const ScanCellDelegate::Shortcuts shortcuts{usual && allowed_.glyphRuns, usual && allowed_.gridLines,
+                                                usual && allowed_.sharedTextRoom};
+    cellPainter_->setShortcuts(shortcuts);
+    cellPainter_->forgetTextRoom();
+    setShowGrid(!shortcuts.gridLines);
 }
 
 bool TStringGrid::event(QEvent *event)

@@ -31,10 +31,14 @@ public:
     // Writes the cell when its text differs; true when it did.
     bool setCell(int column, int row, const QString &text);
 
-    // What the cells paint themselves; the view strokes the grid exactly
-    // when they do not fill their grid lines.
+    // What the cells paint themselves: those of the allowed shortcuts that
+    // the present settings allow. The view strokes the grid exactly when
+    // the cells do not fill their grid lines.
     ScanCellDelegate::Shortcuts cellShortcuts() const;
-    void setCellShortcuts(const ScanCellDelegate::Shortcuts &shortcuts);
+    // All unless set; what is not allowed stays off through every change
+    // of style, font or direction (a benchmark leaves one out this way).
+    ScanCellDelegate::Shortcuts allowedCellShortcuts() const;
+    void setAllowedCellShortcuts(const ScanCellDelegate::Shortcuts &allowed);
 
 protected:
     bool event(QEvent *event) override;
@@ -43,12 +47,14 @@ protected:
 private:
     StringGridModel *cells_;
     ScanCellDelegate *cellPainter_;
+    ScanCellDelegate::Shortcuts allowed_{true, true, true};
     int colCount_ = 0;
     int rowCount_ = 0;
     bool sized_ = false;
 
     // Gives the texts the grid's size, once it is first written or polished.
     void takeSize();
-    // The shortcuts that the present style sheet and direction allow.
+    // The allowed shortcuts that the present style sheet and direction
+    // allow; the text room learned under the old settings is forgotten.
     void followSettings();
 };
