@@ -9,6 +9,7 @@
 #include "LongTime.h"
 #include "PanelFixture.h"
 #include "PanelTestMain.h"
+#include "TLabel.h"
 #include "Unit1.h"
 
 #include <QLabel>
@@ -260,6 +261,24 @@ private Q_SLOTS:
             fresh.setFont(form.ADCLabel->font());
             QCOMPARE(form.ADCLabel->size(), fresh.sizeHint());
         }
+    }
+
+    // Only '0' to '9' share one width: a caption that differs from the last
+    // in a digit of another script (here a fullwidth one and a Devanagari
+    // one) is sized again.
+    void labelRefitsForOtherDigits()
+    {
+        TLabel label;
+        label.setKeepsWidthForDigits(true);
+        const QString wide = QStringLiteral("10:00:0\uFF11 7polls");
+        const QString narrow = QStringLiteral("10:00:0\u0967 7polls");
+        if (label.fontMetrics().horizontalAdvance(wide) == label.fontMetrics().horizontalAdvance(narrow))
+            QSKIP("the two digits are drawn as wide as each other here");
+        label.setText(wide);
+        label.setText(narrow);
+        QLabel fresh(narrow);
+        fresh.setFont(label.font());
+        QCOMPARE(label.size(), fresh.sizeHint());
     }
 
     // A changed cell is announced by the model and repaints; nothing else

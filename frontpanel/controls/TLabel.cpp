@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "TLabel.h"
 
+#include "AsciiDigit.h"
+
 #include <QEvent>
 
 namespace {
 
-// True when the two texts have the same length and differ only where both hold a digit.
+// True when the two texts have the same length and differ only where both
+// hold a digit '0' to '9', the digits whose widths digitsShareOneWidth checks.
 bool differsOnlyInDigits(const QString &a, const QString &b)
 {
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && !(a[i].isDigit() && b[i].isDigit()))
+        if (a[i] != b[i] && !(isAsciiDigit(a[i]) && isAsciiDigit(b[i])))
             return false;
     return true;
 }
