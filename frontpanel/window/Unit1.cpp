@@ -20,6 +20,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 std::uint8_t ADCConfig[21] = {};
@@ -29,6 +30,24 @@ namespace {
 
 // The scroll area's width that the window definition's right anchors refer to.
 constexpr int kDesignScrollWidth = 907;
+
+// What START hands the device library. The configuration block holds a byte
+// for each channel of a scan, then five bytes of settings for the whole
+// acquisition; the library alone knows what they mean, the program passes
+// them on as they are.
+constexpr std::size_t kChannelsPerScan = 16;
+constexpr std::uint8_t kChannelByte = 0x01;
+constexpr std::uint8_t kAcquisitionBytes[] = {0x00, 0x05, 0xF0, 0x00, 0x00};
+static_assert(kChannelsPerScan + sizeof kAcquisitionBytes == sizeof ADCConfig);
+constexpr double kScanRate = 20480.0; // scans per second
+// ADC_FullStartRing's ring size in samples (0xA0000) and scans per packet.
+constexpr std::uint32_t kRingSamples = 655360;
+constexpr std::uint32_t kPacketScans = 6;
+// The digital port's direction byte and its outputs' first states: all on.
+constexpr std::uint8_t kPortDirection = 0x01;
+constexpr std::uint16_t kAllOutputsOn = 0xFFFF;
+// ADC_ReadData's time-out argument.
+constexpr double kReadTimeout = 3.0;
 
 void appendLogLine(QPlainTextEdit *log, const QString &line)
 {
@@ -152,20 +171,15 @@ void TForm1::BitBtn1Click(QObject *)
     pollClock_.start();
     ReportStatus(ADC_BulkContinuousEnd(DeviceSelector, nullptr), QStringLiteral("ADC_BulkContinuousEnd"), true);
     GetDevices();
-    std::uint8_t direction = 0x01;
-    std::uint16_t outputs = 0xFFFF;
+    std::uint8_t direction = kPortDirection;
+    std::uint16_t outputs = kAllOutputsOn;
     ReportStatus(DIO_Configure(DeviceSelector, 0, &direction, &outputs), QStringLiteral("DIO_Configure: "), true);
     PollCount = 0;
-    for (int i = 0; i < 16; ++i)
-        ADCConfig[i] = 1;
-    ADCConfig[16] = 0;
-    ADCConfig[17] = 5;
-    ADCConfig[18] = 0xF0;
-    ADCConfig[19] = 0;
-    ADCConfig[20] = 0;
+    std::fill_n(ADCConfig, kChannelsPerScan, kChannelByte);
+    std::copy(std::begin(kAcquisitionBytes), std::end(kAcquisitionBytes), ADCConfig + kChannelsPerScan);
     std::uint32_t length = sizeof ADCConfig;
-    double rate = 20480.0;
-    ReportStatus(ADC_FullStartRing(DeviceSelector, ADCConfig, &length, nullptr, &rate, 655360, 6),
+    double rate = kScanRate;
+    ReportStatus(ADC_FullStartRing(DeviceSelector, ADCConfig, &length, nullptr, &rate, kRingSamples, kPacketScans),
                  QStringLiteral("ADCStart Status:"), true);
 }
 
@@ -215,8 +229,8 @@ void TForm1::ADCIdle()
 {
     const int requested = std::max(0, ADCDataSG->colCount() - 1);
     std::uint32_t scanCount = static_cast<std::uint32_t>(requested);
-    std::vector<double> scans(static_cast<std::size_t>(requested) * 16);
-    ReportStatus(ADC_ReadData(DeviceSelector, ADCConfig, &scanCount, scans.data(), 3.0),
+    std::vector<double> scans(static_cast<std::size_t>(requested) * kChannelsPerScan);
+    ReportStatus(ADC_ReadData(DeviceSelector, ADCConfig, &scanCount, scans.data(), kReadTimeout),
                  QStringLiteral("ADC_ReadData"), false);
     ++PollCount;
     // A library that reports more scans than asked is shown only what fits.
@@ -225,8 +239,9 @@ void TForm1::ADCIdle()
     const QString separator = locale.decimalPoint();
     // A cell whose text stays the same is not written, so it is not repainted.
     for (int i = 1; i <= delivered; ++i)
-        for (int j = 0; j <= 15; ++j)
-            ADCDataSG->setCell(i, j + 1, formatGeneral(scans[static_cast<std::size_t>((i - 1) * 16 + j)], separator));
+        for (std::size_t j = 0; j < kChannelsPerScan; ++j)
+            ADCDataSG->setCell(i, static_cast<int>(j) + 1,
+                               formatGeneral(scans[static_cast<std::size_t>(i - 1) * kChannelsPerScan + j], separator));
     const QString caption = longTimeText(QTime::currentTime(), locale) + QLatin1Char(' ') +
                             QString::number(PollCount) + QStringLiteral("polls");
     ADCLabel->setText(caption);
