@@ -4,6 +4,8 @@
 // every control that a screen reader says.
 #include "FakeDevice.h"
 #include "PanelTestMain.h"
+#include "TGroupBox.h"
+#include "TLabel.h"
 #include "Unit1.h"
 
 #include <QAccessible>
@@ -244,6 +246,53 @@ private Q_SLOTS:
         outer->hide();
         QCOMPARE(inner->geometry(), place);
         QVERIFY(covering == shown());
+    }
+
+    void childrenKeepTheirPlaces_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("label");
+        for (const QString &style : QStyleFactory::keys())
+            for (const char *label : {"Label9", "Label12", "Label17"})
+                QTest::newRow(qPrintable(style + QStringLiteral(", ") + QLatin1String(label)))
+                    << style << QString::fromLatin1(label);
+    }
+
+    // A label's caption made wider and narrower in turn moves no other
+    // child of its box; the label keeps its right edge within the box's
+    // room, and stands where it stood once its caption is back.
+    void childrenKeepTheirPlaces()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, label);
+        StyleForTest styled(style);
+        auto form = shownOn(QGuiApplication::primaryScreen());
+        QVERIFY(form);
+        auto *moved = form->findChild<TLabel *>(label);
+        QVERIFY(moved);
+        auto *box = qobject_cast<TGroupBox *>(moved->parentWidget());
+        QVERIFY(box);
+        const auto places = [&] {
+            QStringList all;
+            for (const QWidget *child : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (child != moved)
+                    all << child->objectName() + QLatin1Char(' ') + describe(child->geometry());
+            return all;
+        };
+        const QStringList before = places();
+        const QString caption = moved->text();
+        const QRect first = moved->geometry();
+        const QRect room = box->roomForChildren();
+        for (const QString &text : {caption + QStringLiteral(" and a good deal wider"), caption.left(1),
+                                    caption + QStringLiteral(" wider"), caption}) {
+            moved->setText(text);
+            QCoreApplication::processEvents();
+            QCOMPARE(places(), before);
+            const QRect now = moved->geometry();
+            QCOMPARE(now.left(), std::max(room.left(), first.right() + 1 - now.width()));
+            QCOMPARE(now.top(), first.top());
+        }
+        QCOMPARE(moved->geometry(), first);
     }
 
     void captionsClear_data() { styleAndScreenRows(); }

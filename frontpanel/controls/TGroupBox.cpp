@@ -2,6 +2,7 @@
 #include "TGroupBox.h"
 
 #include "ItemViewLook.h"
+#include "TLabel.h"
 
 #include <QChildEvent>
 #include <QEvent>
@@ -84,10 +85,13 @@ bool TGroupBox::event(QEvent *event)
         room_.reset();
         break;
     case QEvent::ChildAdded:
-        // A child placed by coordinates may move itself (a label keeping
-        // its right edge as it grows): the box sees it back into the room.
+        // A child that changes its size (a label taking its caption's) may
+        // need another place: a label keeps its right edge.
         if (QObject *child = static_cast<QChildEvent *>(event)->child(); child->isWidgetType())
             child->installEventFilter(this);
+        break;
+    case QEvent::ChildRemoved:
+        defined_.remove(static_cast<QChildEvent *>(event)->child());
         break;
     default:
         break;
@@ -97,14 +101,8 @@ bool TGroupBox::event(QEvent *event)
 
 bool TGroupBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Move && !placing_ && !layout() && watched->parent() == this && isVisible()) {
-        const QWidget *child = static_cast<QWidget *>(watched);
-        if (standsInPlace(child))
-            return QGroupBox::eventFilter(watched, event);
-        const QRect room = roomForChildren();
-        if (child->x() < room.left() || child->y() < room.top())
-            fitContents();
-    }
+    if (event->type() == QEvent::Resize && !placing_ && !layout() && watched->parent() == this)
+        fitContents();
     return QGroupBox::eventFilter(watched, event);
 }
 
@@ -245,6 +243,18 @@ void TGroupBox::fitContents()
         placeChildren();
 }
 
+QPoint TGroupBox::definedPlace(QWidget *child)
+{
+    auto known = defined_.find(child);
+    if (known == defined_.end()) {
+        // A label has moved itself before it came into a box, if at all.
+        const auto *label = qobject_cast<const TLabel *>(child);
+        known = defined_.insert(child, label ? label->definedGeometry() : child->geometry());
+    }
+    const auto *label = qobject_cast<const TLabel *>(child);
+    return label ? label->placeFor(*known) : known->topLeft();
+}
+
 void TGroupBox::placeChildren()
 {
     QList<QWidget *> children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
@@ -253,23 +263,24 @@ void TGroupBox::placeChildren()
     if (children.isEmpty())
         return;
     const QRect room = roomForChildren();
-    // The children's defined first row and column: where they are now, less
-    // how far they were moved before.
+    // The contents move as one, by what the defined first row and column
+    // lack of the room: whatever size the labels' captions give them.
+    QList<QPoint> places;
     int left = INT_MAX, top = INT_MAX;
-    for (const QWidget *child : children) {
-        left = std::min(left, child->x());
-        top = std::min(top, child->y());
+    for (QWidget *child : children) {
+        places.append(definedPlace(child));
+        const QRect defined = defined_.value(child);
+        left = std::min(left, defined.left());
+        top = std::min(top, defined.top());
     }
-    left -= offset_.x();
-    top -= offset_.y();
     const QPoint offset(std::max(0, room.left() - left), std::max(0, room.top() - top));
-    const QPoint move = offset - offset_;
-    offset_ = offset;
-    if (move.isNull())
-        return;
     placing_ = true;
-    for (QWidget *child : children)
-        child->move(child->pos() + move);
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        QPoint place = places[i] + offset;
+        place.setX(std::max(place.x(), room.left()));
+        if (children[i]->pos() != place)
+            children[i]->move(place);
+    }
     placing_ = false;
 }
 

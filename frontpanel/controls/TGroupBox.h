@@ -3,9 +3,11 @@
 // and caption its style paints, so that no frame line touches a child and
 // no child covers the caption. The first row keeps the style's layout
 // spacing below the top line.
-// - Children placed by coordinates keep their places in the box, and move
-//   together, just far enough, where the style leaves less room above or
-//   left of them than the definition does.
+// - Children placed by coordinates are placed by the box alone, from their
+//   defined places: they move together, just far enough, where the style
+//   leaves less room above or left of them than the definition does; a
+//   label that names a control keeps its right edge there as its caption
+//   changes, within the room, and the others stay where they are.
 // - Laid-out children (a radio group's items) get the layout margins that
 //   keep them clear of the lines; the box grows upwards, keeping its bottom
 //   edge, where they do not fit.
@@ -15,6 +17,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QHash>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -44,6 +47,8 @@ protected:
 private:
     void fitContents();
     void placeChildren();
+    // Where `child` stands, before the contents' move, by the definition.
+    QPoint definedPlace(QWidget *child);
     void fitLayout(const QRect &room);
     // A visible group box inside that covers this one whole, standing in its place.
     bool standsInPlace(const QWidget *child) const;
@@ -55,8 +60,8 @@ private:
     QMargins frameInsets() const;
     QRect measureRoom() const;
 
-    // How far the children are now moved from their defined places.
-    QPoint offset_;
+    // The children's defined geometries, taken when the box first places them.
+    QHash<const QObject *, QRect> defined_;
     // True while the box moves its children itself.
     bool placing_ = false;
     // How much taller than defined the box now is.

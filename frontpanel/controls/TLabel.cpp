@@ -2,6 +2,7 @@
 #include "TLabel.h"
 
 #include "AsciiDigit.h"
+#include "TGroupBox.h"
 
 #include <QEvent>
 
@@ -57,13 +58,24 @@ void TLabel::changeEvent(QEvent *event)
         QMetaObject::invokeMethod(this, &TLabel::fitCaption, Qt::QueuedConnection);
 }
 
+QRect TLabel::definedGeometry() const
+{
+    return defined_.value_or(geometry());
+}
+
+QPoint TLabel::placeFor(const QRect &defined) const
+{
+    return buddy() ? QPoint(defined.right() + 1 - width(), defined.top()) : defined.topLeft();
+}
+
 void TLabel::fitCaption()
 {
-    const int right = geometry().right();
+    if (!defined_)
+        defined_ = geometry();
     // A label's size hint is never below its minimum size: without this, a
     // caption could grow the label but never shrink it.
     setMinimumSize(0, 0);
     setFixedSize(sizeHint());
-    if (buddy())
-        move(right + 1 - width(), y());
+    if (buddy() && !qobject_cast<const TGroupBox *>(parentWidget()))
+        move(placeFor(*defined_));
 }

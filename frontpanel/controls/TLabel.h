@@ -2,7 +2,8 @@
 // A label that takes its caption's size whenever its text, font or style
 // changes. A label that names a control (its buddy) keeps its right edge,
 // so a font wider than the design's grows it away from the control beside
-// it and the label before it, not over them.
+// it and the label before it, not over them. In a TGroupBox, which places
+// all its children, the box moves it there; elsewhere it moves itself.
 //
 // A label that keeps its width for digits is not sized again for a caption
 // that differs from the last only in digits, where the font's digits share
@@ -12,6 +13,9 @@
 #pragma once
 
 #include <QLabel>
+#include <QRect>
+
+#include <optional>
 
 class TLabel : public QLabel {
     Q_OBJECT
@@ -25,12 +29,20 @@ public:
     bool keepsWidthForDigits() const { return keepsWidthForDigits_; }
     void setKeepsWidthForDigits(bool keeps);
 
+    // The geometry the label had when it first fitted a caption: the
+    // window definition's.
+    QRect definedGeometry() const;
+    // Where the label stands at its present size, for the defined geometry
+    // `defined`: its right edge kept when it names a control.
+    QPoint placeFor(const QRect &defined) const;
+
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
     void fitCaption();
 
+    std::optional<QRect> defined_;
     bool keepsWidthForDigits_ = false;
     bool digitsShareOneWidth_ = false;
 };
