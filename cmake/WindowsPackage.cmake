@@ -8,7 +8,7 @@
 #   Start-menu entry, an uninstaller and an entry in the installed programs.
 #   The simulated device is a component of its own there, left out unless
 #   chosen (see the README).
-# `cpack --preset windows` (or `windows64`) makes both.
+# `cpack --preset windows32` (or `windows64`) makes both.
 set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME program)
 install(TARGETS daqpanel RUNTIME DESTINATION .)
 if(NOT PANEL_DEVICE_LIBRARY)
@@ -63,7 +63,7 @@ install(DIRECTORY ${licences}/ DESTINATION licenses)
 set(CPACK_PACKAGE_NAME daqpanel)
 set(CPACK_PACKAGE_VENDOR "The daqpanel developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Front panel for a 16-channel USB data-acquisition device")
-set(CPACK_PACKAGE_FILE_NAME daqpanel-${PROJECT_VERSION}-${PANEL_WINDOWS_PACKAGE})
+set(CPACK_PACKAGE_FILE_NAME daqpanel-${PROJECT_VERSION}-${PANEL_WINDOWS_PLATFORM})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY daqpanel)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY daqpanel)
 set(CPACK_RESOURCE_FILE_LICENSE ${licences}/LICENSE.txt)

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Cross build for Windows with Debian's MinGW-w64 (POSIX threads, for
 # std::thread), for the PANEL_WINDOWS_TARGET of windows-targets.txt.
-include(${CMAKE_CURRENT_LIST_DIR}/WindowsTarget.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/WindowsBuildTarget.cmake)
 # try_compile projects read this file again and need the target too.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES PANEL_WINDOWS_TARGET)
 set(CMAKE_SYSTEM_NAME Windows)

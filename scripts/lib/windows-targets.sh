@@ -2,9 +2,8 @@
 # Sourced by the Windows scripts, from the project's root.
 #   windows_targets          lists the targets of cmake/windows-targets.txt
 #   windows_target TARGET    sets, from TARGET's row: win_target, win_triple,
-#                            win_bits, win_runtime, win_wine_arch, win_wine,
-#                            win_preset, win_package; and win_build (the
-#                            build folder)
+#                            win_bits, win_runtime, win_platform, win_wine,
+#                            win_preset; and win_build (the build folder)
 #   windows_toolchain TARGET the target's MinGW-w64 Debian packages
 #   windows_zip, windows_installer, windows_licences   for the target last set
 
@@ -28,12 +27,12 @@ windows_target() {
     while read -r column value; do
         row[$column]=$value
     done <<< "$pairs"
-    for column in target triple bits compiler-runtime wine-arch wine preset package; do
+    for column in target triple bits compiler-runtime platform wine preset; do
         [[ -n ${row[$column]:-} ]] || { echo "cmake/windows-targets.txt has no column '$column'" >&2; return 2; }
     done
     win_target=${row[target]} win_triple=${row[triple]} win_bits=${row[bits]}
-    win_runtime=${row[compiler-runtime]} win_wine_arch=${row[wine-arch]} win_wine=${row[wine]}
-    win_preset=${row[preset]} win_package=${row[package]}
+    win_runtime=${row[compiler-runtime]} win_platform=${row[platform]} win_wine=${row[wine]}
+    win_preset=${row[preset]}
     win_build=build/$win_preset
 }
 # Debian names MinGW-w64's packages after the triple's processor, with "-" for "_".
@@ -49,7 +48,7 @@ project_version() {
 }
 # The zip that `cpack --preset $win_preset` makes.
 windows_zip() {
-    echo "build/package/daqpanel-$(project_version)-$win_package.zip"
+    echo "build/package/daqpanel-$(project_version)-$win_platform.zip"
 }
 # The installer that `cpack --preset $win_preset` makes beside the zip.
 windows_installer() {

@@ -1,11 +1,11 @@
 # SPDX-License-Identifier: MIT
 # Reads the row of windows-targets.txt for PANEL_WINDOWS_TARGET into
 # PANEL_WINDOWS_<COLUMN>: PANEL_WINDOWS_TRIPLE, PANEL_WINDOWS_BITS,
-# PANEL_WINDOWS_COMPILER_RUNTIME, PANEL_WINDOWS_WINE and PANEL_WINDOWS_PACKAGE
+# PANEL_WINDOWS_COMPILER_RUNTIME, PANEL_WINDOWS_WINE and PANEL_WINDOWS_PLATFORM
 # among them. Every cross-build preset names its target; unset, as in a
 # build on Windows itself, the target is the one whose width is the
 # compiler's.
-include(${CMAKE_CURRENT_LIST_DIR}/WindowsTargets.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/WindowsTargetsTable.cmake)
 if(NOT PANEL_WINDOWS_TARGET)
     math(EXPR compilerBits "${CMAKE_SIZEOF_VOID_P} * 8")
     panel_windows_targets(windowsTargets)
