@@ -13,19 +13,27 @@ else()
 endif()
 set_target_properties(daqpanel PROPERTIES INSTALL_RPATH "$ORIGIN/../${PANEL_PRIVATE_LIBDIR}")
 install(TARGETS daqpanel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set(installedBinaries ${CMAKE_INSTALL_BINDIR}/daqpanel)
 if(NOT PANEL_DEVICE_LIBRARY)
     install(TARGETS USBDAQ LIBRARY DESTINATION ${PANEL_PRIVATE_LIBDIR} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    list(APPEND installedBinaries ${PANEL_PRIVATE_LIBDIR}/libUSBDAQ.so)
 endif()
+# The compiler's name and version in each binary serve nobody who runs it;
+# strip, which the package's build runs, leaves them.
+foreach(binary IN LISTS installedBinaries)
+    install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${binary}\" COMMAND_ERROR_IS_FATAL ANY)")
+endforeach()
 
 set(app ${CMAKE_SOURCE_DIR}/app)
 set(debian ${CMAKE_SOURCE_DIR}/packaging/debian)
-install(FILES ${app}/daqpanel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${app}/local.daqpanel.daqpanel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${app}/daqpanel.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size 48 256)
     install(FILES ${app}/icons/daqpanel-${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME daqpanel.png)
 endforeach()
-install(FILES ${debian}/local.daqpanel.DaqPanel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${debian}/local.daqpanel.daqpanel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 set(PANEL_PACKAGE_MAINTAINER "The daqpanel developers <daqpanel@example.invalid>"
     CACHE STRING "Maintainer of the Debian package, as Name <address>")
@@ -39,7 +47,8 @@ foreach(file ${CMAKE_CURRENT_BINARY_DIR}/changelog ${debian}/daqpanel.1)
 endforeach()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${debian}/changelog.in ${debian}/daqpanel.1)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/daqpanel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz ${debian}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz ${debian}/copyright ${CMAKE_SOURCE_DIR}/README.md
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME daqpanel)
 set(CPACK_PACKAGE_VENDOR "The daqpanel developers")

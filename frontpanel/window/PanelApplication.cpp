@@ -48,6 +48,10 @@ PanelApplication::PanelApplication(int &argc, char **argv) : QApplication(argc, 
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")});
 #endif
     QAccessible::installFactory(LineEditAccessible::factory);
+    // The desktop entry that a Wayland compositor matches the window with,
+    // for its name and icon: the installed one is named after the program's
+    // AppStream ID.
+    setDesktopFileName(QStringLiteral("local.daqpanel.daqpanel"));
 }
 
 bool PanelApplication::notify(QObject *receiver, QEvent *event)
