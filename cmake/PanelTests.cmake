@@ -3,7 +3,8 @@
 #   panel_add_test(name COMMAND …)       a CTest test (options below)
 #   panel_test(name LIBRARIES…)          a Qt Test suite on the offscreen platform
 #   panel_test_variant(suite variant …)  a suite again, as ${suite}_${variant}
-include_guard(GLOBAL)
+# Its settings are variables of the including folder: each folder includes it.
+include_guard(DIRECTORY)
 
 # Tests on Windows run under an emulator (Wine) and take longer to start.
 if(CMAKE_CROSSCOMPILING_EMULATOR)
