@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 class PacingTest : public QObject {
@@ -39,8 +40,10 @@ private Q_SLOTS:
             QCOMPARE(rate, screenRate);
         const QByteArray seen = QStringLiteral("%1 polls in %2 s at %3 frames a second").arg(polls).arg(seconds).arg(rate).toLatin1();
         QVERIFY2(polls <= std::floor(seconds * rate) + 1, seen.constData());
-        // Most frames get their poll, even on a loaded machine.
-        QVERIFY2(polls >= seconds * rate / 4, seen.constData());
+        // Most frames get their poll, even on a loaded machine; an emulated
+        // one (PANEL_TEST_SLOW, how many times slower it runs) gets fewer.
+        const double slow = std::max(1.0, qEnvironmentVariable("PANEL_TEST_SLOW", QStringLiteral("1")).toDouble());
+        QVERIFY2(polls >= seconds * rate / (4 * slow), seen.constData());
     }
 
     void noPollWhileTheWindowIsOffScreen_data()
