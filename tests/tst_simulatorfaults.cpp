@@ -126,9 +126,8 @@ private Q_SLOTS:
         QTest::qWait(20);
         const QStringList frozen = column(form, 6);
         const std::uint32_t polls = PollCount;
-        QTest::qWait(50);
+        QTRY_VERIFY(PollCount > polls); // polling goes on; every read fails silently
         QCOMPARE(column(form, 6), frozen);
-        QVERIFY(PollCount > polls); // polling goes on; every read fails silently
         QTest::mouseClick(form.C4, Qt::LeftButton);
         QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
         QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
