@@ -8,6 +8,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -66,7 +67,13 @@ private Q_SLOTS:
         const ReadResult second = read(40960, 0.0);
         QCOMPARE(second.status, USBDAQ_SUCCESS);
         const double rate = second.count / seconds(secondAt - firstAt);
-        QVERIFY2(rate > 0.95 * 20480.0 && rate < 1.05 * 20480.0, qPrintable(QStringLiteral("%1 scans/s").arg(rate)));
+        // Within 5 %, or that many times more on an emulated machine
+        // (PANEL_TEST_SLOW, how many times slower it runs), whose threads
+        // keep worse time.
+        const double slow = std::max(1.0, qEnvironmentVariable("PANEL_TEST_SLOW", QStringLiteral("1")).toDouble());
+        const double within = 0.05 * slow;
+        QVERIFY2(rate > (1 - within) * 20480.0 && rate < (1 + within) * 20480.0,
+                 qPrintable(QStringLiteral("%1 scans/s").arg(rate)));
         QCOMPARE((first.count + second.count) % 6, 0u); // whole packets
         QVERIFY(expected::scansMatch(second.values.data(), second.count, first.count, 20480.0));
     }
