@@ -243,7 +243,7 @@ void TGroupBox::fitContents()
         placeChildren();
 }
 
-QPoint TGroupBox::definedPlace(QWidget *child)
+QRect TGroupBox::definedGeometry(const QWidget *child)
 {
     auto known = defined_.find(child);
     if (known == defined_.end()) {
@@ -251,8 +251,7 @@ QPoint TGroupBox::definedPlace(QWidget *child)
         const auto *label = qobject_cast<const TLabel *>(child);
         known = defined_.insert(child, label ? label->definedGeometry() : child->geometry());
     }
-    const auto *label = qobject_cast<const TLabel *>(child);
-    return label ? label->placeFor(*known) : known->topLeft();
+    return *known;
 }
 
 void TGroupBox::placeChildren()
@@ -267,9 +266,10 @@ void TGroupBox::placeChildren()
     // lack of the room: whatever size the labels' captions give them.
     QList<QPoint> places;
     int left = INT_MAX, top = INT_MAX;
-    for (QWidget *child : children) {
-        places.append(definedPlace(child));
-        const QRect defined = defined_.value(child);
+    for (const QWidget *child : children) {
+        const QRect defined = definedGeometry(child);
+        const auto *label = qobject_cast<const TLabel *>(child);
+        places.append(label ? label->placeFor(defined) : defined.topLeft());
         left = std::min(left, defined.left());
         top = std::min(top, defined.top());
     }

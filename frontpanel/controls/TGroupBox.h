@@ -47,8 +47,8 @@ protected:
 private:
     void fitContents();
     void placeChildren();
-    // Where `child` stands, before the contents' move, by the definition.
-    QPoint definedPlace(QWidget *child);
+    // The geometry the definition gives `child`, taken when first asked.
+    QRect definedGeometry(const QWidget *child);
     void fitLayout(const QRect &room);
     // A visible group box inside that covers this one whole, standing in its place.
     bool standsInPlace(const QWidget *child) const;
