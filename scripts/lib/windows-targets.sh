@@ -5,7 +5,8 @@
 #                            win_bits, win_runtime, win_platform, win_wine,
 #                            win_preset; and win_build (the build folder)
 #   windows_toolchain TARGET the target's MinGW-w64 Debian packages
-#   windows_zip, windows_installer, windows_licences   for the target last set
+#   windows_zip, windows_installer, windows_uninstall_key, windows_licences
+#                            for the target last set
 
 # The table's rows, the one naming the columns first.
 windows_table() {
@@ -55,6 +56,11 @@ windows_installer() {
     local zip
     zip=$(windows_zip)
     echo "${zip%.zip}-setup.exe"
+}
+# The installer's entry in the installed programs (cmake/WindowsPackage.cmake
+# names it after the platform, so that the two widths stand side by side).
+windows_uninstall_key() {
+    echo "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\daqpanel-$win_platform"
 }
 # The licence files every Windows package holds, as paths in the package.
 windows_licences() {
