@@ -123,10 +123,10 @@ private Q_SLOTS:
         QTest::newRow("fits exactly") << "0.3333" << 6 << "0.3333" << 1.0;
         QTest::newRow("long fraction") << "0.333333333333333" << 8 << "0.333333" << 1.0;
         QTest::newRow("exponent, long mantissa") << "5.275445E-5" << 9 << "5.2754E-5" << 1.0;
-        QTest::newRow("negative exponent, sign kept") << "-1.52587890625E-5" << 9 << "-1.525E-5" << 1.0;
-        QTest::newRow("separator goes with the last digit") << "12345.678" << 6 << "12345" << 1.0;
-        QTest::newRow("exponent's mantissa to one digit") << "2.5E15" << 5 << "2E15" << 1.0;
-        QTest::newRow("large exponent") << "1.79769313486232E308" << 7 << "1.7E308" << 1.0;
+        QTest::newRow("negative exponent, sign kept") << "-1.52587890625E-5" << 9 << "-1.526E-5" << 1.0;
+        QTest::newRow("separator goes with the last digit") << "12345.678" << 6 << "12346" << 1.0;
+        QTest::newRow("exponent's mantissa to one digit") << "2.5E15" << 5 << "3E15" << 1.0;
+        QTest::newRow("large exponent") << "1.79769313486232E308" << 7 << "1.8E308" << 1.0;
         QTest::newRow("integer part too wide") << "123456789012345" << 8 << "########" << 1.0;
         QTest::newRow("negative integer too wide") << "-12345678" << 8 << "########" << 1.0;
         QTest::newRow("exponent too wide") << "1.5E-300" << 5 << "#####" << 1.0;
@@ -163,19 +163,19 @@ private Q_SLOTS:
         QTest::addColumn<Qt::LayoutDirection>("direction");
         const QStringList none{QString()};
         QTest::newRow("fits") << "-0.0001" << "-0.00012" << "-0.0001" << none << 0 << Qt::LeftToRight;
-        QTest::newRow("long fraction") << "-1.23456789012345" << "-1.2345" << "-1.2345" << none << 0 << Qt::LeftToRight;
+        QTest::newRow("long fraction") << "-1.23456789012345" << "-1.2345" << "-1.2346" << none << 0 << Qt::LeftToRight;
         QTest::newRow("exponent") << "5.275445E-5" << "5.2754E-5" << "5.2754E-5" << none << 0 << Qt::LeftToRight;
-        QTest::newRow("separator dropped") << "12345.678" << "12345" << "12345" << none << 0 << Qt::LeftToRight;
+        QTest::newRow("rounded, separator dropped") << "12345.678" << "12345" << "12346" << none << 0 << Qt::LeftToRight;
         QTest::newRow("integer part too wide") << "123456789012345" << "#####" << "#####" << none << 0
                                                << Qt::LeftToRight;
         // The room is the same under both: 4 px of padding each side, then
         // 2 px, whose 4 px more are less than a digit.
         QTest::newRow("two style sheets, one after the other")
-            << "-1.23456789012345" << "-1.2345" << "-1.2345"
+            << "-1.23456789012345" << "-1.2345" << "-1.2346"
             << QStringList{QStringLiteral("QTableView::item { color: rgb(255, 0, 0); padding: 0px 4px; }"),
                            QStringLiteral("QTableView::item { color: rgb(0, 0, 255); padding: 0px 2px; }")}
             << 8 << Qt::LeftToRight;
-        QTest::newRow("right to left") << "-1.23456789012345" << "-1.2345" << "-1.2345" << none << 0
+        QTest::newRow("right to left") << "-1.23456789012345" << "-1.2345" << "-1.2346" << none << 0
                                        << Qt::RightToLeft;
         QTest::newRow("right to left, too wide") << "123456789012345" << "#####" << "#####" << none << 0
                                                  << Qt::RightToLeft;

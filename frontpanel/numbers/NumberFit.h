@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 // A number's text made to fit a cell, as a spreadsheet's general format
-// does: the fraction loses digits from its end (and its separator once no
-// digit is left after it); the sign, the integer digits and the exponent are
-// never dropped. A number that cannot fit that way shows as "#" marks across
-// the cell, so that a shortened text never reads as another number.
+// does: the text is rounded, half away from zero, to as many fraction digits
+// as fit (and loses its separator with the last of them), a carry reaching
+// the integer digits or the exponent ("9.99999E-5" to "1E-4"). The sign, the
+// integer digits and the exponent are never dropped, and a nonzero number
+// never reads as zero: where its rounding would, it shows in the exponent
+// form ("-0.000739" to "-7E-4"). A number that cannot fit that way shows as
+// "#" marks across the cell, so that a shortened text never reads as another
+// number.
 #pragma once
 
 #include <QString>

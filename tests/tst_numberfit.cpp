@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// A number's text fitted to a room, against the table that the decimal
+// oracle (support/number-fit/oracle.py) worked out on its own.
+#include "NumberFit.h"
+
+#include <QFile>
+#include <QTest>
+
+class NumberFitTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Every character, "#" among them, one wide: a room of `room` characters.
+    void rounding_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QString>("shown");
+        QFile table(QStringLiteral(":/number-fit/rounding.tsv"));
+        QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+        int rows = 0;
+        while (!table.atEnd()) {
+            const QStringList columns = QString::fromUtf8(table.readLine()).chopped(1).split(QLatin1Char('\t'));
+            QCOMPARE(columns.size(), 3);
+            const QByteArray name = (columns[0] + QLatin1String(" in ") + columns[1]).toUtf8();
+            QTest::newRow(name.constData()) << columns[0] << columns[1].toInt() << columns[2];
+            ++rows;
+        }
+        QVERIFY(rows > 40);
+    }
+
+    void rounding()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, room);
+        QFETCH(QString, shown);
+        QCOMPARE(fitNumber(text, room, [](QStringView s) { return qreal(s.size()); }), shown);
+    }
+};
+
+QTEST_GUILESS_MAIN(NumberFitTest)
+#include "tst_numberfit.moc"
