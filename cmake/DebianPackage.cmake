@@ -11,10 +11,12 @@ if(CMAKE_LIBRARY_ARCHITECTURE)
 else()
     set(PANEL_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/daqpanel)
 endif()
-set_target_properties(daqpanel PROPERTIES INSTALL_RPATH "$ORIGIN/../${PANEL_PRIVATE_LIBDIR}")
 install(TARGETS daqpanel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set(installedBinaries ${CMAKE_INSTALL_BINDIR}/daqpanel)
+# A build against another device library finds it where the system keeps
+# it, and has no private folder to look in.
 if(NOT PANEL_DEVICE_LIBRARY)
+    set_target_properties(daqpanel PROPERTIES INSTALL_RPATH "$ORIGIN/../${PANEL_PRIVATE_LIBDIR}")
     install(TARGETS USBDAQ LIBRARY DESTINATION ${PANEL_PRIVATE_LIBDIR} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     list(APPEND installedBinaries ${PANEL_PRIVATE_LIBDIR}/libUSBDAQ.so)
 endif()
@@ -104,6 +106,9 @@ of the device calls appears in an on-screen log.
 
 The package drives a simulated device with test signals on its inputs, so
 the program runs fully with no hardware.")
+if(PANEL_DEVICE_LIBRARY)
+    string(REGEX REPLACE "\n\nThe package drives.*" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+endif()
 set(CPACK_PACKAGE_CONTACT "${PANEL_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY daqpanel)
 set(CPACK_STRIP_FILES ON)
