@@ -65,7 +65,13 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C date -u -R -d "${PANEL_
                 OUTPUT_VARIABLE releaseTime OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C date -u -d "${PANEL_RELEASE_DATE}" "+%B %Y"
                 OUTPUT_VARIABLE PANEL_RELEASE_MONTH OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-set(changelog "daqpanel (${PROJECT_VERSION}) unstable; urgency=medium\n\n")
+# The changelog's distribution is the release of Debian that builds the package.
+file(STRINGS /etc/os-release codename REGEX "^VERSION_CODENAME=")
+string(REPLACE "VERSION_CODENAME=" "" codename "${codename}")
+if(NOT codename)
+    set(codename UNRELEASED)
+endif()
+set(changelog "daqpanel (${PROJECT_VERSION}) ${codename}; urgency=medium\n\n")
 set(PANEL_RELEASE_XML)
 foreach(item IN LISTS PANEL_RELEASE_ITEMS)
     panel_wrapped(entry "  * " "    " "${item}")
