@@ -97,7 +97,24 @@ foreach(file changelog daqpanel.1)
                     COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/daqpanel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz ${debian}/copyright ${CMAKE_SOURCE_DIR}/README.md
+# The installed README links to no file beside it: its picture goes, and a
+# link to a file of the source names the file in the source archive.
+file(READ ${CMAKE_SOURCE_DIR}/README.md readme)
+string(REGEX REPLACE "!\\[[^]]*\\]\\([^)]*\\)\n\n" "" readme "${readme}")
+string(REGEX MATCHALL "\\[[^]]*\\]\\([^)#:]+(#[^)]*)?\\)" links "${readme}")
+list(REMOVE_DUPLICATES links)
+foreach(link IN LISTS links)
+    string(REGEX REPLACE "\\[([^]]*)\\]\\(([^)#]+).*" "\\1;\\2" parts "${link}")
+    list(GET parts 0 text)
+    list(GET parts 1 path)
+    if(text STREQUAL path)
+        string(REPLACE "${link}" "${path} in daqpanel's source" readme "${readme}")
+    else()
+        string(REPLACE "${link}" "${text} (${path} in daqpanel's source)" readme "${readme}")
+    endif()
+endforeach()
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/README.md "${readme}")
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz ${debian}/copyright ${CMAKE_CURRENT_BINARY_DIR}/README.md
         ${CMAKE_SOURCE_DIR}/NEWS.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME daqpanel)
