@@ -49,7 +49,10 @@ int main(int argc, char *argv[])
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    while (form.BitBtn1->mapTo(&form, QPoint(0, 0)).x() < form.ADCDataSG->mapTo(&form, QPoint(0, 0)).x()) {
+    // The whole window is as wide as START needs to be in view; the parts
+    // are cut from the table's left edge, so START must reach it there.
+    const int startFrom = part == QLatin1String("window") ? 0 : form.ADCDataSG->mapTo(&form, QPoint(0, 0)).x();
+    while (form.BitBtn1->mapTo(&form, QPoint(0, 0)).x() < startFrom) {
         form.resize(form.width() + 1, form.height());
         QCoreApplication::processEvents();
     }
