@@ -60,6 +60,16 @@ bool splitNumber(QStringView text, NumberParts &parts)
     return at == text.size();
 }
 
+// True where every digit of `text` is a zero: "-0.00" reads as zero.
+bool readsAsZero(QStringView text)
+{
+    for (const QChar c : text) {
+        if (isAsciiDigit(c) && c != QLatin1Char('0'))
+            return false;
+    }
+    return true;
+}
+
 // Adds one to a text of decimal digits; true where it grew a digit ("99" to "100").
 bool increment(QString &digits)
 {
@@ -77,12 +87,14 @@ bool increment(QString &digits)
 // A decimal exponent one higher: "-5" to "-4", "-1" to "0", "9" to "10".
 QString nextExponent(const QString &exponent)
 {
-    if (!exponent.startsWith(QLatin1Char('-'))) {
-        QString higher = exponent;
-        increment(higher);
-        return higher;
+    const bool negative = exponent.startsWith(QLatin1Char('-'));
+    QString magnitude = negative ? exponent.sliced(1) : exponent;
+    if (!negative || readsAsZero(magnitude)) {
+        if (negative)
+            magnitude = QStringLiteral("0");
+        increment(magnitude);
+        return magnitude;
     }
-    QString magnitude = exponent.sliced(1);
     for (qsizetype i = magnitude.size() - 1; i >= 0; --i) {
         if (magnitude[i] != QLatin1Char('0')) {
             magnitude[i] = QChar(magnitude[i].unicode() - 1);
@@ -125,16 +137,6 @@ QString rounded(const NumberParts &parts, qsizetype fraction)
     return text;
 }
 
-// True where every digit of `text` is a zero: "-0.00" reads as zero.
-bool readsAsZero(QStringView text)
-{
-    for (const QChar c : text) {
-        if (isAsciiDigit(c) && c != QLatin1Char('0'))
-            return false;
-    }
-    return true;
-}
-
 // A plain number's parts in the exponent form: "-0.000739" as "-7.39E-4".
 // Its digits must not all be zeros.
 NumberParts withExponent(const NumberParts &plain)
@@ -154,10 +156,12 @@ NumberParts withExponent(const NumberParts &plain)
     return parts;
 }
 
-// The longest rounding of `parts` that fits, or an empty text where none does.
-QString longestFitting(const NumberParts &parts, qreal room, const std::function<qreal(QStringView)> &widthOf)
+// The longest rounding of `parts` to at most `most` fraction digits that
+// fits, or an empty text where none does.
+QString longestFitting(const NumberParts &parts, qsizetype most, qreal room,
+                       const std::function<qreal(QStringView)> &widthOf)
 {
-    for (qsizetype fraction = parts.digits.size() - parts.integerDigits; fraction >= 0; --fraction) {
+    for (qsizetype fraction = most; fraction >= 0; --fraction) {
         QString text = rounded(parts, fraction);
         if (widthOf(text) <= room)
             return text;
@@ -187,9 +191,12 @@ QString fitNumber(const QString &text, qreal room, const std::function<qreal(QSt
     NumberParts parts;
     if (widthOf(text) <= room || !splitNumber(text, parts))
         return text;
-    QString fitting = longestFitting(parts, room, widthOf);
+    // The whole text does not fit: at most one fraction digit fewer.
+    QString fitting = longestFitting(parts, parts.digits.size() - parts.integerDigits - 1, room, widthOf);
     // A nonzero value never shows as zero: the exponent form says it.
-    if (!fitting.isEmpty() && !parts.hasExponent && readsAsZero(fitting) && !readsAsZero(parts.digits))
-        fitting = longestFitting(withExponent(parts), room, widthOf);
+    if (!fitting.isEmpty() && !parts.hasExponent && readsAsZero(fitting) && !readsAsZero(parts.digits)) {
+        const NumberParts scientific = withExponent(parts);
+        fitting = longestFitting(scientific, scientific.digits.size() - 1, room, widthOf);
+    }
     return fitting.isEmpty() ? marksFilling(room, widthOf) : fitting;
 }
