@@ -3,17 +3,31 @@
 
 #include "AsciiDigit.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+
 namespace {
+
+// A number's text and its pieces, on the stack: the general format writes
+// at most 24 characters (a longer text takes the heap). Cells are fitted at
+// every frame, so nothing here allocates but the text returned.
+using Chars = QVarLengthArray<QChar, 32>;
+
+QStringView viewOf(const Chars &chars)
+{
+    return QStringView(chars.constData(), chars.size());
+}
 
 // A number's text in its parts: "-", integer digits, a separator and
 // fraction digits, "E" and the exponent.
 struct NumberParts {
     bool negative = false;
-    QString digits;              // the integer digits, then the fraction's
+    Chars digits;                // the integer digits, then the fraction's
     qsizetype integerDigits = 0;
     QChar separator;             // null without a fraction
-    QString exponent;            // after the "E"; empty without one
     bool hasExponent = false;
+    Chars exponent;              // after the "E", with its "-"
 };
 
 qsizetype skipDigits(QStringView text, qsizetype at)
@@ -33,18 +47,15 @@ bool splitNumber(QStringView text, NumberParts &parts)
     if (at == integerStart)
         return false;
     parts.integerDigits = at - integerStart;
-    qsizetype mantissaEnd = at;
+    parts.digits.append(text.data() + integerStart, parts.integerDigits);
     if (at < text.size() && text[at] != QLatin1Char('E')) {
         parts.separator = text[at];
         const qsizetype fractionStart = at + 1;
         at = skipDigits(text, fractionStart);
         if (at == fractionStart)
             return false;
-        mantissaEnd = at;
+        parts.digits.append(text.data() + fractionStart, at - fractionStart);
     }
-    parts.digits = text.sliced(integerStart, mantissaEnd - integerStart).toString();
-    if (!parts.separator.isNull())
-        parts.digits.remove(parts.integerDigits, 1);
     if (at < text.size()) {
         ++at;
         const qsizetype exponentStart = at;
@@ -55,7 +66,7 @@ bool splitNumber(QStringView text, NumberParts &parts)
         if (at == digits)
             return false;
         parts.hasExponent = true;
-        parts.exponent = text.sliced(exponentStart).toString();
+        parts.exponent.append(text.data() + exponentStart, at - exponentStart);
     }
     return at == text.size();
 }
@@ -63,15 +74,12 @@ bool splitNumber(QStringView text, NumberParts &parts)
 // True where every digit of `text` is a zero: "-0.00" reads as zero.
 bool readsAsZero(QStringView text)
 {
-    for (const QChar c : text) {
-        if (isAsciiDigit(c) && c != QLatin1Char('0'))
-            return false;
-    }
-    return true;
+    return std::none_of(text.begin(), text.end(),
+                        [](QChar c) { return isAsciiDigit(c) && c != QLatin1Char('0'); });
 }
 
-// Adds one to a text of decimal digits; true where it grew a digit ("99" to "100").
-bool increment(QString &digits)
+// Adds one to decimal digits; true where they grew a digit ("99" to "100").
+bool increment(Chars &digits)
 {
     for (qsizetype i = digits.size() - 1; i >= 0; --i) {
         if (digits[i] != QLatin1Char('9')) {
@@ -80,20 +88,24 @@ bool increment(QString &digits)
         }
         digits[i] = QLatin1Char('0');
     }
-    digits.prepend(QLatin1Char('1'));
+    digits.insert(digits.begin(), QLatin1Char('1'));
     return true;
 }
 
-// A decimal exponent one higher: "-5" to "-4", "-1" to "0", "9" to "10".
-QString nextExponent(const QString &exponent)
+// Appends a decimal exponent one higher: "-5" as "-4", "-1" as "0", "9" as "10".
+void appendNextExponent(const Chars &exponent, Chars &out)
 {
-    const bool negative = exponent.startsWith(QLatin1Char('-'));
-    QString magnitude = negative ? exponent.sliced(1) : exponent;
-    if (!negative || readsAsZero(magnitude)) {
-        if (negative)
-            magnitude = QStringLiteral("0");
+    const bool negative = !exponent.isEmpty() && exponent.front() == QLatin1Char('-');
+    Chars magnitude;
+    magnitude.append(exponent.constData() + (negative ? 1 : 0), exponent.size() - (negative ? 1 : 0));
+    if (!negative || readsAsZero(viewOf(magnitude))) {
+        if (negative) {
+            magnitude.clear();
+            magnitude.append(QLatin1Char('0'));
+        }
         increment(magnitude);
-        return magnitude;
+        out.append(magnitude.constData(), magnitude.size());
+        return;
     }
     for (qsizetype i = magnitude.size() - 1; i >= 0; --i) {
         if (magnitude[i] != QLatin1Char('0')) {
@@ -102,39 +114,48 @@ QString nextExponent(const QString &exponent)
         }
         magnitude[i] = QLatin1Char('9');
     }
-    while (magnitude.size() > 1 && magnitude.startsWith(QLatin1Char('0')))
-        magnitude.remove(0, 1);
-    return magnitude == QLatin1String("0") ? magnitude : QLatin1Char('-') + magnitude;
+    qsizetype first = 0;
+    while (first < magnitude.size() - 1 && magnitude[first] == QLatin1Char('0'))
+        ++first;
+    if (magnitude.size() - first > 1 || magnitude[first] != QLatin1Char('0'))
+        out.append(QLatin1Char('-'));
+    out.append(magnitude.constData() + first, magnitude.size() - first);
 }
 
-// The number rounded, half away from zero, to `fraction` digits after the
-// separator. A carry past the first digit adds an integer digit, or, with an
-// exponent, raises the exponent and keeps the mantissa's integer digits.
-QString rounded(const NumberParts &parts, qsizetype fraction)
+// Writes into `out` the number rounded, half away from zero, to `fraction`
+// digits after the separator. A carry past the first digit adds an integer
+// digit, or, with an exponent, raises the exponent and keeps the mantissa's
+// integer digits.
+void roundInto(const NumberParts &parts, qsizetype fraction, Chars &out)
 {
     const qsizetype keep = parts.integerDigits + fraction;
-    QString digits = parts.digits.first(keep);
+    Chars digits;
+    digits.append(parts.digits.constData(), keep);
     qsizetype integerDigits = parts.integerDigits;
-    QString exponent = parts.exponent;
+    bool raised = false;
     if (keep < parts.digits.size() && parts.digits[keep] >= QLatin1Char('5') && increment(digits)) {
         if (parts.hasExponent) {
-            digits.chop(1);
-            exponent = nextExponent(exponent);
+            digits.removeLast();
+            raised = true;
         } else {
             ++integerDigits;
         }
     }
-    QString text;
+    out.clear();
     if (parts.negative)
-        text += QLatin1Char('-');
-    text += QStringView(digits).first(integerDigits);
+        out.append(QLatin1Char('-'));
+    out.append(digits.constData(), integerDigits);
     if (fraction > 0) {
-        text += parts.separator;
-        text += QStringView(digits).sliced(integerDigits);
+        out.append(parts.separator);
+        out.append(digits.constData() + integerDigits, digits.size() - integerDigits);
     }
-    if (parts.hasExponent)
-        text += QLatin1Char('E') + exponent;
-    return text;
+    if (parts.hasExponent) {
+        out.append(QLatin1Char('E'));
+        if (raised)
+            appendNextExponent(parts.exponent, out);
+        else
+            out.append(parts.exponent.constData(), parts.exponent.size());
+    }
 }
 
 // A plain number's parts in the exponent form: "-0.000739" as "-7.39E-4".
@@ -144,29 +165,49 @@ NumberParts withExponent(const NumberParts &plain)
     qsizetype first = 0;
     while (plain.digits[first] == QLatin1Char('0'))
         ++first;
+    qsizetype end = plain.digits.size();
+    while (end > first + 1 && plain.digits[end - 1] == QLatin1Char('0'))
+        --end;
     NumberParts parts;
     parts.negative = plain.negative;
-    parts.digits = plain.digits.sliced(first);
-    while (parts.digits.size() > 1 && parts.digits.endsWith(QLatin1Char('0')))
-        parts.digits.chop(1);
+    parts.digits.append(plain.digits.constData() + first, end - first);
     parts.integerDigits = 1;
     parts.separator = plain.separator.isNull() ? QChar(QLatin1Char('.')) : plain.separator;
     parts.hasExponent = true;
-    parts.exponent = QString::number(plain.integerDigits - first - 1);
+    const qsizetype exponent = plain.integerDigits - first - 1;
+    if (exponent < 0)
+        parts.exponent.append(QLatin1Char('-'));
+    Chars magnitude;
+    for (qsizetype rest = exponent < 0 ? -exponent : exponent; magnitude.isEmpty() || rest > 0; rest /= 10)
+        magnitude.insert(magnitude.begin(), QChar(char16_t(u'0' + rest % 10)));
+    parts.exponent.append(magnitude.constData(), magnitude.size());
     return parts;
 }
 
-// The longest rounding of `parts` to at most `most` fraction digits that
-// fits, or an empty text where none does.
-QString longestFitting(const NumberParts &parts, qsizetype most, qreal room,
-                       const std::function<qreal(QStringView)> &widthOf)
+// Writes into `out` the longest rounding of `parts`, to at most `most`
+// fraction digits, that fits; false where none does. A rounding is no
+// narrower than its sign, "E" and separator beside as many of the narrowest
+// digit as it has digits, so only those that may fit are made and measured.
+bool longestFitting(const NumberParts &parts, qsizetype most, qreal room,
+                    const std::function<qreal(QStringView)> &widthOf, Chars &out)
 {
+    const auto widthOfChar = [&](QChar c) { return widthOf(QStringView(&c, 1)); };
+    qreal narrowestDigit = widthOfChar(QLatin1Char('0'));
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+        narrowestDigit = std::min(narrowestDigit, widthOfChar(QChar(digit)));
+    const qreal besideDigits = (parts.negative ? widthOfChar(QLatin1Char('-')) : 0) +
+                               (parts.hasExponent ? widthOfChar(QLatin1Char('E')) : 0);
+    const qreal separator = parts.separator.isNull() ? 0 : widthOfChar(parts.separator);
     for (qsizetype fraction = most; fraction >= 0; --fraction) {
-        QString text = rounded(parts, fraction);
-        if (widthOf(text) <= room)
-            return text;
+        const qreal least = besideDigits + qreal(parts.integerDigits + fraction) * narrowestDigit +
+                            (fraction > 0 ? separator : 0);
+        if (least > room)
+            continue;
+        roundInto(parts, fraction, out);
+        if (widthOf(viewOf(out)) <= room)
+            return true;
     }
-    return QString();
+    return false;
 }
 
 QString marksFilling(qreal room, const std::function<qreal(QStringView)> &widthOf)
@@ -191,12 +232,13 @@ QString fitNumber(const QString &text, qreal room, const std::function<qreal(QSt
     NumberParts parts;
     if (widthOf(text) <= room || !splitNumber(text, parts))
         return text;
+    Chars fitting;
     // The whole text does not fit: at most one fraction digit fewer.
-    QString fitting = longestFitting(parts, parts.digits.size() - parts.integerDigits - 1, room, widthOf);
+    bool fits = longestFitting(parts, parts.digits.size() - parts.integerDigits - 1, room, widthOf, fitting);
     // A nonzero value never shows as zero: the exponent form says it.
-    if (!fitting.isEmpty() && !parts.hasExponent && readsAsZero(fitting) && !readsAsZero(parts.digits)) {
+    if (fits && !parts.hasExponent && readsAsZero(viewOf(fitting)) && !readsAsZero(viewOf(parts.digits))) {
         const NumberParts scientific = withExponent(parts);
-        fitting = longestFitting(scientific, scientific.digits.size() - 1, room, widthOf);
+        fits = longestFitting(scientific, scientific.digits.size() - 1, room, widthOf, fitting);
     }
-    return fitting.isEmpty() ? marksFilling(room, widthOf) : fitting;
+    return fits ? viewOf(fitting).toString() : marksFilling(room, widthOf);
 }
