@@ -103,19 +103,25 @@ def main():
         if log_lines(log) != lines:
             fail("the log reads %r after the Tab keys" % text_of(log))
 
-        # Typing writes at every keystroke.
+        # Typing writes at every keystroke: "0" made "90" by a 9 before it,
+        # "180" made "181" by Backspace and a 1. (No text is selected: Qt's
+        # Wayland clipboard keeps a selection past the end of the process,
+        # which the leak sanitizer would take for the program's.)
         focus_on(controls, ("spin button", "Start Phase"))
-        keys("-M", "ctrl", "a", "-m", "ctrl")
-        keys("90")
-        lines += ["DACDirect:  success", "DAC 0 = 2359", "DACDirect:  success", "DAC 0 = 23592"]
-        wait_for("the log after typing 90 reads %r" % text_of(log), lambda: log_lines(log) == lines)
+        keys("-k", "Home")
+        keys("9")
+        lines += ["DACDirect:  success", "DAC 0 = 23592"]
+        wait_for("the log after typing 9 reads %r" % text_of(log), lambda: log_lines(log) == lines)
+        if text_of(controls[("spin button", "Start Phase")]) != "90":
+            fail('"Start Phase" reads %r, not 90' % text_of(controls[("spin button", "Start Phase")]))
         tab()
-        keys("-M", "ctrl", "a", "-m", "ctrl")
-        keys("181")
-        lines += ["DACDirect:  success", "DAC 1 = 262", "DACDirect:  success", "DAC 1 = 4718",
-                  "DACDirect:  success", "DAC 1 = 47447"]
-        wait_for("the log after typing 181 reads %r" % text_of(log), lambda: log_lines(log) == lines)
-        print("typed 90 and 181 into the phase fields: %s" % ", ".join(lines[1:]))
+        keys("-k", "End")
+        keys("-k", "BackSpace")
+        keys("1")
+        lines += ["DACDirect:  success", "DAC 1 = 4718", "DACDirect:  success", "DAC 1 = 47447"]
+        wait_for("the log after Backspace and 1 reads %r" % text_of(log), lambda: log_lines(log) == lines)
+        print("typed 9 before Start Phase's 0, Backspace and 1 after Stop Phase's 180: %s" %
+              ", ".join(lines[1:]))
 
         # Space on a bit box switches its bit.
         focus_on(controls, ("check box", "C1"), back=True)
@@ -173,7 +179,8 @@ def main():
         except subprocess.TimeoutExpired:
             fail("the program did not end within 10 s of the compositor's close")
         if status != 0:
-            fail("the program ended with status %d after the compositor's close" % status)
+            fail("the program ended with status %d after the compositor's close, saying: %s" %
+                 (status, proc.stderr.read()))
         print("closed by the compositor: status 0")
     finally:
         if proc.poll() is None:
