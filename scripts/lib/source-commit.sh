@@ -8,7 +8,7 @@
 # True where the current folder is the top of a git clone (an unpacked
 # archive inside another clone is not one).
 in_clone() {
-    [[ $(git rev-parse --show-toplevel 2>/dev/null) == "$PWD" ]]
+    [[ $(git rev-parse --show-toplevel 2>/dev/null) == "$(pwd -P)" ]]
 }
 source_commit_field() {
     if in_clone; then
