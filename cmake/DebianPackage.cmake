@@ -14,8 +14,11 @@ endif()
 install(TARGETS daqpanel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set(installedBinaries ${CMAKE_INSTALL_BINDIR}/daqpanel)
 # A build against another device library finds it where the system keeps
-# it, and has no private folder to look in.
-if(NOT PANEL_DEVICE_LIBRARY)
+# it, and has no folder of its own to look in (nor Qt's default, the
+# program's own folder and ../lib).
+if(PANEL_DEVICE_LIBRARY)
+    set_target_properties(daqpanel PROPERTIES INSTALL_RPATH "")
+else()
     set_target_properties(daqpanel PROPERTIES INSTALL_RPATH "$ORIGIN/../${PANEL_PRIVATE_LIBDIR}")
     install(TARGETS USBDAQ LIBRARY DESTINATION ${PANEL_PRIVATE_LIBDIR} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     list(APPEND installedBinaries ${PANEL_PRIVATE_LIBDIR}/libUSBDAQ.so)
