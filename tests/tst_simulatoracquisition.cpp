@@ -45,6 +45,30 @@ double seconds(Clock::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
+// Two reads of everything there is, a second apart, of an acquisition at
+// 20 480 scans/s, and the rate between them.
+struct TwoReads {
+    ReadResult first;
+    ReadResult second;
+    double rate;
+};
+
+TwoReads twoReadsASecondApart()
+{
+    TwoReads reads{};
+    reads.first.status = start(20480.0);
+    if (reads.first.status != USBDAQ_SUCCESS)
+        return reads;
+    std::this_thread::sleep_for(100ms);
+    const auto firstAt = Clock::now();
+    reads.first = read(40960, 0.0);
+    std::this_thread::sleep_for(1s);
+    const auto secondAt = Clock::now();
+    reads.second = read(40960, 0.0);
+    reads.rate = reads.second.count / seconds(secondAt - firstAt);
+    return reads;
+}
+
 } // namespace
 
 class SimulatorAcquisitionTest : public QObject {
@@ -52,30 +76,29 @@ class SimulatorAcquisitionTest : public QObject {
 private Q_SLOTS:
     void cleanup() { QCOMPARE(ADC_BulkContinuousEnd(DeviceSelector, nullptr), USBDAQ_SUCCESS); }
 
-    // Scans come at the requested rate from the start, numbered from 0.
+    // Scans are numbered from 0 at the start, and a read a second later
+    // goes on with the next, in whole packets.
+    void numbersScansFromTheStart()
+    {
+        const TwoReads reads = twoReadsASecondApart();
+        QCOMPARE(reads.first.status, USBDAQ_SUCCESS);
+        QCOMPARE(reads.second.status, USBDAQ_SUCCESS);
+        QVERIFY(expected::scansMatch(reads.first.values.data(), reads.first.count, 0, 20480.0));
+        QCOMPARE((reads.first.count + reads.second.count) % 6, 0u);
+        QVERIFY(expected::scansMatch(reads.second.values.data(), reads.second.count, reads.first.count, 20480.0));
+    }
+
+    // Scans come at the requested rate, within 5 %. An emulated machine
+    // (PANEL_TEST_SLOW, how many times slower it runs) cannot compute the
+    // signals that fast: there the check is skipped, with the rate measured.
     void producesAtTheRequestedRate()
     {
-        QCOMPARE(start(20480.0), USBDAQ_SUCCESS);
-        std::this_thread::sleep_for(100ms);
-        const auto firstAt = Clock::now();
-        const ReadResult first = read(40960, 0.0);
-        QCOMPARE(first.status, USBDAQ_SUCCESS);
-        QVERIFY(expected::scansMatch(first.values.data(), first.count, 0, 20480.0));
-        std::this_thread::sleep_for(1s);
-        const auto secondAt = Clock::now();
-        const ReadResult second = read(40960, 0.0);
-        QCOMPARE(second.status, USBDAQ_SUCCESS);
-        const double rate = second.count / seconds(secondAt - firstAt);
-        // Within 5 %. An emulated machine (PANEL_TEST_SLOW, how many times
-        // slower it runs) cannot compute the signals that fast: there the
-        // rate is only reported, and the scans' numbering still checked.
-        const QString measured = QStringLiteral("%1 scans/s").arg(rate);
+        const TwoReads reads = twoReadsASecondApart();
+        QCOMPARE(reads.second.status, USBDAQ_SUCCESS);
+        const QString measured = QStringLiteral("%1 scans/s").arg(reads.rate);
         if (qEnvironmentVariable("PANEL_TEST_SLOW", QStringLiteral("1")).toDouble() > 1)
-            qInfo("on an emulated machine: %s", qPrintable(measured));
-        else
-            QVERIFY2(rate > 0.95 * 20480.0 && rate < 1.05 * 20480.0, qPrintable(measured));
-        QCOMPARE((first.count + second.count) % 6, 0u); // whole packets
-        QVERIFY(expected::scansMatch(second.values.data(), second.count, first.count, 20480.0));
+            QSKIP(qPrintable(QStringLiteral("the rate is not checked on an emulated machine; measured ") + measured));
+        QVERIFY2(reads.rate > 0.95 * 20480.0 && reads.rate < 1.05 * 20480.0, qPrintable(measured));
     }
 
     // A read delivers the newest scans, oldest first, and the next read
