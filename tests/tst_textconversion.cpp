@@ -112,12 +112,28 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(InvalidOperationError, dacCounts(value));
     }
 
+    // value x 262.14 worked out exactly by hand, truncated. Extended precision rounds
+    // 0.02 and each product: the counts may be off by 2 at most up here (a
+    // unit in the last place is 0.5 between 2^62 and 2^63).
+    void productsNearTheEndOfTheIntegerRange_data()
+    {
+        QTest::addColumn<long double>("value");
+        QTest::addColumn<qint64>("exact");
+        QTest::newRow("3.5E16 + 1") << 35000000000000001.0L << Q_INT64_C(9174900000000000262);
+        QTest::newRow("-3.5E16 - 1") << -35000000000000001.0L << Q_INT64_C(-9174900000000000262);
+        QTest::newRow("3.5E15 + 1") << 3500000000000001.0L << Q_INT64_C(917490000000000262);
+    }
+
     void productsNearTheEndOfTheIntegerRange()
     {
-        dacCounts(3.5e16L); // a product of about 9.17E18 still has a 64-bit value
-        dacCounts(-3.5e16L);
-        QVERIFY_THROWS_EXCEPTION(InvalidOperationError, dacCounts(3.6e16L));
+        QFETCH(long double, value);
+        QFETCH(qint64, exact);
+        const auto off = static_cast<qint32>(dacCounts(value) - static_cast<quint32>(exact));
+        QVERIFY2(off >= -2 && off <= 2, qPrintable(QString::number(off)));
     }
+
+    // Just past 2^63 the product has no 64-bit value.
+    void productJustPastTheIntegerRange() { QVERIFY_THROWS_EXCEPTION(InvalidOperationError, dacCounts(3.6e16L)); }
 };
 
 QTEST_GUILESS_MAIN(TextConversionTest)
