@@ -2,7 +2,6 @@
 // The whole front panel on the simulated device: what a user sees after
 // START, a bit change and a spinner click.
 #include "PanelTestMain.h"
-#include "GeneralFormat.h"
 #include "Unit1.h"
 
 #include <QToolButton>
@@ -22,7 +21,8 @@ private Q_SLOTS:
 
         QTest::mouseClick(form.C4, Qt::LeftButton);
         QTest::mouseClick(form.UpDown2->upButton(), Qt::LeftButton);
-        const QString stopPhaseVolts = formatGeneral(47447 * 5.0 / 65535, QLocale::system().decimalPoint());
+        // 47447 counts x 5 V / 65535 = 3.619974059662775...: fifteen digits.
+        const QString stopPhaseVolts = QStringLiteral("3") + QLocale::system().decimalPoint() + "61997405966278";
         for (int column = 1; column <= 6; ++column) {
             QTRY_COMPARE(form.ADCDataSG->cell(column, 6), QStringLiteral("0"));
             QTRY_COMPARE(form.ADCDataSG->cell(column, 2), stopPhaseVolts);
