@@ -28,9 +28,6 @@ std::uint32_t PollCount = 0;
 
 namespace {
 
-// The scroll area's width that the window definition's right anchors refer to.
-constexpr int kDesignScrollWidth = 907;
-
 // What START hands the device library. The configuration block holds a byte
 // for each channel of a scan, then five bytes of settings for the whole
 // acquisition; the library alone knows what they mean, the program passes
@@ -70,7 +67,9 @@ TForm1::TForm1(QWidget *parent)
     UpDown3->setAssociate(ScanRateEdit);
     UpDown4->setAssociate(Edit4);
 
-    auto *anchors = new RightAnchors(ScrollBox1Contents, kDesignScrollWidth);
+    // The definition places the right-anchored controls for its contents'
+    // width, which is also their least width.
+    auto *anchors = new RightAnchors(ScrollBox1Contents, ScrollBox1Contents->minimumWidth());
     anchors->stretchWithRightEdge(ADCDataSG);
     for (QWidget *control : {static_cast<QWidget *>(PageControl1), static_cast<QWidget *>(BitBtn1),
                              static_cast<QWidget *>(BitBtn2), static_cast<QWidget *>(Memo1)})
