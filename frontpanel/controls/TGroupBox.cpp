@@ -1,68 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "TGroupBox.h"
 
-#include "ItemViewLook.h"
+#include "GroupBoxFrame.h"
 #include "TLabel.h"
 
 #include <QChildEvent>
 #include <QEvent>
-#include <QHash>
 #include <QList>
-#include <QPair>
-#include <QImage>
 #include <QLayout>
-#include <QPainter>
 #include <QStyleOptionGroupBox>
 
 #include <algorithm>
 #include <climits>
-
-namespace {
-
-// A style may tint the inside of its frame faintly (Fusion does): that is no line.
-bool isLine(QRgb pixel)
-{
-    return qAlpha(pixel) > 24;
-}
-
-// The lines crossed going from `from` by `step` to the image's edge: for
-// each, the first point on it and the first point past it. Ink that runs
-// for more than half the way is a filled background, not a line.
-QList<QPair<int, int>> linesCrossed(const QImage &lines, QPoint from, QPoint step)
-{
-    QList<QPair<int, int>> crossed;
-    const int length = step.x() ? lines.width() : lines.height();
-    int start = -1;
-    for (int i = 0; i <= length; ++i) {
-        const QPoint at = from + step * i;
-        const bool ink = i < length && isLine(lines.pixel(at));
-        if (ink && start < 0)
-            start = i;
-        if (!ink && start >= 0) {
-            if (i - start <= length / 2)
-                crossed.append({start, i});
-            start = -1;
-        }
-    }
-    return crossed;
-}
-
-// The inner edges of the first and the last line met, as distances from
-// the start: where one line alone is met, it is taken for the line of the
-// half it lies in; where none, the edges are the ends.
-QPair<int, int> innerEdges(const QImage &lines, QPoint from, QPoint step)
-{
-    const int length = step.x() ? lines.width() : lines.height();
-    const QList<QPair<int, int>> crossed = linesCrossed(lines, from, step);
-    int first = 0, last = length - 1;
-    if (crossed.size() >= 2 || (crossed.size() == 1 && crossed.front().first < length / 2))
-        first = crossed.front().second;
-    if (crossed.size() >= 2 || (crossed.size() == 1 && crossed.front().first >= length / 2))
-        last = crossed.back().first - 1;
-    return {first, last};
-}
-
-} // namespace
 
 void TGroupBox::setTitle(const QString &title)
 {
@@ -145,50 +94,7 @@ QMargins TGroupBox::frameInsets() const
 {
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    option.subControls = QStyle::SC_GroupBoxFrame;
-    // Without a style sheet, a style puts a box's lines at distances from
-    // its edges that follow from its font and whether it has a caption, not
-    // from its size or the caption's words: they are measured once for each,
-    // on a box of a fixed size with a caption of one letter. A style sheet's
-    // rules may depend on anything.
-    static QHash<QString, QMargins> measured;
-    const bool sheet = ItemViewLook::styleSheetApplies(this);
-    QString key;
-    if (!sheet) {
-        key = QStringList{style()->name(), QString::number(quintptr(style()), 16), font().key(),
-                          QString::number(option.text.isEmpty()), QString::number(isFlat()),
-                          QString::number(isCheckable()), QString::number(layoutDirection())}
-                  .join(u'|');
-        if (const auto known = measured.constFind(key); known != measured.constEnd())
-            return *known;
-        option.rect = QRect(0, 0, 128, 128);
-        if (!option.text.isEmpty())
-            option.text = QStringLiteral("M");
-    }
-    QImage lines(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
-    if (lines.isNull())
-        return QMargins();
-    lines.fill(Qt::transparent);
-    {
-        QPainter painter(&lines);
-        style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
-        // A style sheet paints the caption with the frame: it is no line.
-        if (sheet && !option.text.isEmpty()) {
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.fillRect(style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this),
-                             Qt::transparent);
-        }
-    }
-    // Each line is met where no caption breaks it and no corner rounds it:
-    // near the right end of the top and bottom lines, near the foot of the
-    // side lines.
-    const int w = lines.width(), h = lines.height();
-    const auto [top, bottom] = innerEdges(lines, QPoint(std::max(0, w - 8), 0), QPoint(0, 1));
-    const auto [left, right] = innerEdges(lines, QPoint(0, std::max(0, h - 8)), QPoint(1, 0));
-    const QMargins insets(left, top, w - 1 - right, h - 1 - bottom);
-    if (!sheet)
-        measured.insert(key, insets);
-    return insets;
+    return groupBoxFrameInsets(this, option);
 }
 
 QRect TGroupBox::insideFrameLines() const
