@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A label that takes its caption's size whenever its text, font or style
 // changes. A label that names a control (its buddy) keeps its right edge,
-// so a font wider than the design's grows it away from the control beside
+// so a font wider than the definition's grows it away from the control beside
 // it and the label before it, not over them. In a TGroupBox, which places
 // all its children, the box moves it there; elsewhere it moves itself.
 //

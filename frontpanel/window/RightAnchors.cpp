@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-RightAnchors::RightAnchors(QWidget *parent, int designWidth)
-    : QObject(parent), parent_(parent), designWidth_(designWidth)
+RightAnchors::RightAnchors(QWidget *parent, int definedWidth)
+    : QObject(parent), parent_(parent), definedWidth_(definedWidth)
 {
     parent_->installEventFilter(this);
 }
@@ -30,8 +30,8 @@ void RightAnchors::add(QWidget *control, bool stretch)
 
 void RightAnchors::place(const Anchor &anchor, int parentWidth) const
 {
-    const int grow = parentWidth - designWidth_;
-    QRect r = anchor.designed;
+    const int grow = parentWidth - definedWidth_;
+    QRect r = anchor.defined;
     if (anchor.stretch)
         r.setWidth(std::max(0, r.width() + grow));
     else

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Keeps controls at their designed distance from their parent's right edge
+// Keeps controls at their defined distance from their parent's right edge
 // as the parent is resized; stretched controls keep their left edge too.
 #pragma once
 
@@ -12,8 +12,8 @@ class QWidget;
 class RightAnchors : public QObject {
     Q_OBJECT
 public:
-    // `designWidth` is the parent's width that the controls' geometry was drawn for.
-    RightAnchors(QWidget *parent, int designWidth);
+    // `definedWidth` is the parent's width that the window definition gives the controls' geometry for.
+    RightAnchors(QWidget *parent, int definedWidth);
 
     void moveWithRightEdge(QWidget *control);
     void stretchWithRightEdge(QWidget *control);
@@ -24,13 +24,13 @@ protected:
 private:
     struct Anchor {
         QWidget *control;
-        QRect designed;
+        QRect defined;
         bool stretch;
     };
     void add(QWidget *control, bool stretch);
     void place(const Anchor &anchor, int parentWidth) const;
 
     QWidget *parent_;
-    int designWidth_;
+    int definedWidth_;
     QVector<Anchor> anchors_;
 };
