@@ -46,7 +46,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, executable);
         QFETCH(QString, title);
-        QCOMPARE(PanelApplication::titleFromExecutable(executable), title);
+        QCOMPARE(ErrorReport::titleFromExecutable(executable), title);
     }
 
     void message_data()
@@ -67,14 +67,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, message);
         QFETCH(QString, shown);
-        QCOMPARE(PanelApplication::completedMessage(message), shown);
+        QCOMPARE(ErrorReport::completedMessage(message), shown);
     }
 
     // The box itself, as the program shows it without a replaced presenter.
     void errorBoxShowsTheMessageAsPlainText()
     {
         const QString message = QStringLiteral("'<b>1' is not a valid floating point value.");
-        const std::unique_ptr<QMessageBox> box = PanelApplication::createErrorBox(QStringLiteral("Daqpanel"), message);
+        const std::unique_ptr<QMessageBox> box = ErrorReport::createBox(QStringLiteral("Daqpanel"), message);
         QCOMPARE(box->textFormat(), Qt::PlainText);
         QCOMPARE(box->text(), message);
         const auto *shown = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
@@ -92,14 +92,14 @@ private Q_SLOTS:
     void errorBoxBelongsToTheWindow()
     {
         {
-            const std::unique_ptr<QMessageBox> alone = PanelApplication::createErrorBox(QStringLiteral("Daqpanel"), "x");
+            const std::unique_ptr<QMessageBox> alone = ErrorReport::createBox(QStringLiteral("Daqpanel"), "x");
             QCOMPARE(alone->parentWidget(), nullptr);
         }
         QWidget window;
         window.resize(600, 400);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const std::unique_ptr<QMessageBox> box = PanelApplication::createErrorBox(QStringLiteral("Daqpanel"), "x");
+        const std::unique_ptr<QMessageBox> box = ErrorReport::createBox(QStringLiteral("Daqpanel"), "x");
         QCOMPARE(box->parentWidget(), &window);
         QVERIFY(box->isWindow());
         QCOMPARE(box->windowModality(), Qt::WindowModal);
@@ -109,7 +109,7 @@ private Q_SLOTS:
         // A second error's box belongs to the window too, not to the first box.
         box->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(box.get()));
-        const std::unique_ptr<QMessageBox> next = PanelApplication::createErrorBox(QStringLiteral("Daqpanel"), "y");
+        const std::unique_ptr<QMessageBox> next = ErrorReport::createBox(QStringLiteral("Daqpanel"), "y");
         QCOMPARE(next->parentWidget(), &window);
     }
 
@@ -126,7 +126,7 @@ private Q_SLOTS:
         button.click();
         button.click();
         QCOMPARE(clicks, 2);
-        const QString title = PanelApplication::title();
+        const QString title = ErrorReport::title();
         QCOMPARE(title, QStringLiteral("tst_application"));
         QCOMPARE(shownErrors(), QStringList({title + "|Invalid class typecast.", title + "|Invalid class typecast."}));
     }
@@ -138,15 +138,15 @@ private Q_SLOTS:
         {
             const ErrorPresenterGuard presenter([&](const QString &, const QString &message) {
                 order << "open " + message;
-                QVERIFY(PanelApplication::showingError());
+                QVERIFY(ErrorReport::showing());
                 if (message == QLatin1String("first."))
-                    PanelApplication::showException(std::make_exception_ptr(std::runtime_error("second")));
+                    ErrorReport::show(std::make_exception_ptr(std::runtime_error("second")));
                 order << "close " + message;
             });
-            PanelApplication::showException(std::make_exception_ptr(std::runtime_error("first")));
+            ErrorReport::show(std::make_exception_ptr(std::runtime_error("first")));
         }
         QCOMPARE(order, QStringList({"open first.", "close first.", "open second.", "close second."}));
-        QVERIFY(!PanelApplication::showingError());
+        QVERIFY(!ErrorReport::showing());
     }
 
     void errorInAnEventHandlerIsCaughtByNotify()

@@ -4,7 +4,7 @@
 #include "DacCounts.h"
 #include "GeneralFormat.h"
 #include "LongTime.h"
-#include "PanelApplication.h"
+#include "ErrorReport.h"
 #include "PanelErrors.h"
 #include "RightAnchors.h"
 #include "TextToFloat.h"
@@ -101,7 +101,7 @@ void TForm1::connectHandlers()
     // an error's message box is open (its own loop runs timers): a failing
     // poll must not open box over box.
     connect(&pollClock_, &FrameClock::tick, this, [this] {
-        if (!PanelApplication::showingError())
+        if (!ErrorReport::showing())
             runHandler([this] { ADCIdle(); });
     });
 }

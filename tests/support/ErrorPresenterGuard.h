@@ -3,16 +3,16 @@
 // presenter back when the scope ends, however it ends.
 #pragma once
 
-#include "PanelApplication.h"
+#include "ErrorReport.h"
 #include "PanelTestMain.h"
 
 class ErrorPresenterGuard {
 public:
-    explicit ErrorPresenterGuard(PanelApplication::ErrorPresenter presenter)
+    explicit ErrorPresenterGuard(ErrorReport::Presenter presenter)
     {
-        PanelApplication::setErrorPresenter(std::move(presenter));
+        ErrorReport::setPresenter(std::move(presenter));
     }
-    ~ErrorPresenterGuard() { PanelApplication::setErrorPresenter(recordingPresenter()); }
+    ~ErrorPresenterGuard() { ErrorReport::setPresenter(recordingPresenter()); }
     ErrorPresenterGuard(const ErrorPresenterGuard &) = delete;
     ErrorPresenterGuard &operator=(const ErrorPresenterGuard &) = delete;
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "DarkPalette.h"
+#include "ErrorReport.h"
 #include "PanelApplication.h"
 
 #include <QStringList>
@@ -17,7 +18,7 @@ inline QStringList &shownErrors()
     return errors;
 }
 
-inline PanelApplication::ErrorPresenter recordingPresenter()
+inline ErrorReport::Presenter recordingPresenter()
 {
     return [](const QString &title, const QString &message) { shownErrors() << title + QLatin1Char('|') + message; };
 }
@@ -27,7 +28,7 @@ inline PanelApplication::ErrorPresenter recordingPresenter()
     {                                                                                                \
         PanelApplication app(argc, argv);                                                            \
         app.setQuitOnLastWindowClosed(false);                                                        \
-        PanelApplication::setErrorPresenter(recordingPresenter());                                   \
+        ErrorReport::setPresenter(recordingPresenter());                                   \
         if (qgetenv("PANEL_TEST_PALETTE") == "dark")                                                 \
             QApplication::setPalette(darkPalette());                                                 \
         TestClass test;                                                                              \
