@@ -3,7 +3,6 @@
 // on their frames, children inside them, no text covered, and a name for
 // every control that a screen reader says.
 #include "FakeDevice.h"
-#include "InkBox.h"
 #include "PanelTestMain.h"
 #include "TGroupBox.h"
 #include "TLabel.h"
@@ -60,27 +59,15 @@ QImage frameLines(const QGroupBox *box)
     return image;
 }
 
-// `lines` painted over the `background`, as a user sees them.
-QImage seenOver(const QImage &lines, const QColor &background)
-{
-    QImage seen(lines.size(), QImage::Format_RGB32);
-    seen.fill(background);
-    QPainter painter(&seen);
-    painter.drawImage(0, 0, lines);
-    return seen;
-}
-
-// The first pixel of a line in `seen` inside `rect`, if any: where the
-// frame changes the `background` seen by more than 12 in a channel of 255,
-// a step that shows on a screen. A style may also tint the inside of its
-// frame faintly (Fusion does, by 7 at most over its window colour): that
+// The first pixel of a line in `image` inside `rect`, if any. A
+// style may also tint the inside of its frame faintly (Fusion does): that
 // is no line.
-std::optional<QPoint> firstInk(const QImage &seen, const QRect &rect, const QColor &background)
+std::optional<QPoint> firstInk(const QImage &image, const QRect &rect)
 {
-    const QRect inside = rect.intersected(seen.rect());
+    const QRect inside = rect.intersected(image.rect());
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
-            if (colourDistance(seen.pixel(x, y), background.rgb()) > 12)
+            if (qAlpha(image.pixel(x, y)) > 24)
                 return QPoint(x, y);
     return std::nullopt;
 }
@@ -193,9 +180,7 @@ private Q_SLOTS:
             boxes << form->GroupBox5 << form->GroupBox4;
         for (QGroupBox *box : boxes) {
             QImage lines = frameLines(box);
-            const QColor background = box->palette().color(box->backgroundRole());
-            QVERIFY2(firstInk(seenOver(lines, background), box->rect(), background),
-                     qPrintable(box->objectName() + QStringLiteral(": no frame")));
+            QVERIFY2(firstInk(lines, box->rect()), qPrintable(box->objectName() + QStringLiteral(": no frame")));
             const QStyleOptionGroupBox option = styleOption(box);
             QRect caption;
             if (!box->title().isEmpty()) {
@@ -206,12 +191,11 @@ private Q_SLOTS:
                     eraser.setCompositionMode(QPainter::CompositionMode_Source);
                     eraser.fillRect(caption, Qt::transparent);
                 }
-                const auto ink = firstInk(seenOver(lines, background), caption, background);
+                const auto ink = firstInk(lines, caption);
                 QVERIFY2(!ink, qPrintable(QStringLiteral("%1: a frame line at %2,%3 crosses the caption at %4")
                                               .arg(box->objectName()).arg(ink.value_or(QPoint()).x()).arg(ink.value_or(QPoint()).y())
                                               .arg(describe(caption))));
             }
-            const QImage seen = seenOver(lines, background);
             int spacing = box->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, box);
             if (spacing < 0)
                 spacing = box->style()->layoutSpacing(QSizePolicy::DefaultType, QSizePolicy::DefaultType, Qt::Vertical,
@@ -225,7 +209,7 @@ private Q_SLOTS:
                 QVERIFY2(!place.intersects(caption), qPrintable(QStringLiteral("%1 at %2 covers the caption at %3")
                                                                     .arg(where, describe(place), describe(caption))));
                 const QRect clear = place.adjusted(-1, -std::max(spacing, 1), 1, 1);
-                const auto ink = firstInk(seen, clear, background);
+                const auto ink = firstInk(lines, clear);
                 QVERIFY2(!ink, qPrintable(QStringLiteral("%1 at %2: a frame line at %3,%4 touches it (box %5, contents %6)")
                                               .arg(where, describe(place)).arg(ink.value_or(QPoint()).x())
                                               .arg(ink.value_or(QPoint()).y())
