@@ -5,6 +5,7 @@
 #include "GroupBoxFrame.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QStyleFactory>
 #include <QTest>
@@ -81,16 +82,22 @@ private Q_SLOTS:
 
     // Fusion's top line sits below the caption: a larger font puts it
     // lower, and a box measured before in the smaller font does not stand
-    // in for it.
+    // in for it. The desktop's own font scales where a default one may not
+    // (under Wine "Sans Serif" is a bitmap font of one size).
     void captionFontMovesTheTopLine()
     {
+        QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
         const auto small = boxOf(QStringLiteral("Digital Outputs"), QSize(200, 120));
-        QFont font = small->font();
         font.setPixelSize(10);
         small->setFont(font);
         const auto large = boxOf(QStringLiteral("Digital Outputs"), QSize(200, 120));
         font.setPixelSize(30);
         large->setFont(font);
+        const int grown = large->fontMetrics().height() - small->fontMetrics().height();
+        if (grown < 15)
+            QSKIP(qPrintable(QStringLiteral("the font %1 grows by %2 pixels only from 10 to 30: nothing to tell apart")
+                                 .arg(font.family())
+                                 .arg(grown)));
         const int smallTop = small->insets().top();
         const int largeTop = large->insets().top();
         QVERIFY2(largeTop >= smallTop + 15, qPrintable(QStringLiteral("%1 then %2").arg(smallTop).arg(largeTop)));
