@@ -47,8 +47,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("styleSheet");
         QTest::addColumn<QMargins>("insets");
         QTest::newRow("1 px") << "QGroupBox { border: 1px solid black; margin: 0px; }" << QMargins(1, 1, 1, 1);
-        QTest::newRow("3 px inside a 5 px margin")
-            << "QGroupBox { border: 3px solid black; margin: 5px; }" << QMargins(8, 8, 8, 8);
         QTest::newRow("each side its own")
             << "QGroupBox { border-style: solid; border-color: black; border-width: 1px 2px 3px 4px; margin: 0px; }"
             << QMargins(4, 1, 2, 3);

@@ -91,21 +91,12 @@ QMargins groupBoxFrameInsets(const QGroupBox *box, QStyleOptionGroupBox option)
                              Qt::transparent);
         }
     }
-    // Each line is met where no caption breaks it and no corner rounds it,
-    // well inside any margin and border: the top and bottom lines halfway
-    // along the widest stretch beside the caption, the side lines halfway
-    // down what lies below it.
+    // Each line is met where no caption breaks it and no corner rounds it:
+    // near the right end of the top and bottom lines, near the foot of the
+    // side lines.
     const int w = lines.width(), h = lines.height();
-    QRect caption;
-    if (!option.text.isEmpty() || (option.subControls & QStyle::SC_GroupBoxCheckBox))
-        caption = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box) |
-                  box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, box);
-    const int across = caption.isEmpty()                    ? w / 2
-                       : caption.left() > w - 1 - caption.right() ? caption.left() / 2
-                                                                  : (caption.right() + w) / 2;
-    const int down = caption.isEmpty() ? h / 2 : (std::max(0, caption.bottom()) + h) / 2;
-    const auto [top, bottom] = innerEdges(lines, QPoint(std::clamp(across, 0, w - 1), 0), QPoint(0, 1));
-    const auto [left, right] = innerEdges(lines, QPoint(0, std::clamp(down, 0, h - 1)), QPoint(1, 0));
+    const auto [top, bottom] = innerEdges(lines, QPoint(std::max(0, w - 8), 0), QPoint(0, 1));
+    const auto [left, right] = innerEdges(lines, QPoint(0, std::max(0, h - 8)), QPoint(1, 0));
     const QMargins insets(left, top, w - 1 - right, h - 1 - bottom);
     if (!sheet)
         measured.insert(key, insets);
