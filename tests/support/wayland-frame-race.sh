@@ -5,7 +5,7 @@
 # its frame-event thread may be destroying the same callback as it arrives;
 # libwayland then aborts the process. A window hidden within a frame of its
 # last paint can meet it, rarely (none in 88 runs of the busiest suite under
-# load, one in a CI run). It is Qt's, fixed after 6.4.
+# load, one in a CI run). The race is in Qt's Wayland plugin itself.
 #
 # run_past_frame_race OUTPUT COMMAND [ARG…]
 #   Runs the command with its output also kept in OUTPUT. A run that ends in
