@@ -2,7 +2,6 @@
 #include "Unit1.h"
 
 #include "DacCounts.h"
-#include "GeneralFormat.h"
 #include "LongTime.h"
 #include "ErrorReport.h"
 #include "PanelErrors.h"
@@ -236,11 +235,14 @@ void TForm1::ADCIdle()
     const int delivered = std::clamp(static_cast<std::int32_t>(scanCount), 0, requested);
     const QLocale locale = QLocale::system();
     const QString separator = locale.decimalPoint();
-    // A cell whose text stays the same is not written, so it is not repainted.
+    // A value that stays the same is not formatted again, and a cell whose
+    // text stays the same is not written, so it is not repainted.
     for (int i = 1; i <= delivered; ++i)
-        for (std::size_t j = 0; j < kChannelsPerScan; ++j)
-            ADCDataSG->setCell(i, static_cast<int>(j) + 1,
-                               formatGeneral(scans[static_cast<std::size_t>(i - 1) * kChannelsPerScan + j], separator));
+        for (std::size_t j = 0; j < kChannelsPerScan; ++j) {
+            const std::size_t place = static_cast<std::size_t>(i - 1) * kChannelsPerScan + j;
+            if (const std::optional<QString> text = shownValues_.changed(place, scans[place], separator))
+                ADCDataSG->setCell(i, static_cast<int>(j) + 1, *text);
+        }
     const QString caption = longTimeText(QTime::currentTime(), locale) + QLatin1Char(' ') +
                             QString::number(PollCount) + QStringLiteral("polls");
     ADCLabel->setText(caption);

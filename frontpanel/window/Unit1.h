@@ -2,6 +2,7 @@
 // The main window Form1 and the globals of its module.
 #pragma once
 
+#include "FormattedValues.h"
 #include "FrameClock.h"
 #include "ui_Unit1.h"
 
@@ -49,5 +50,7 @@ private:
     void centreOnScreen();
 
     FrameClock pollClock_;
+    // The values the scan table's cells were last written from.
+    FormattedValues shownValues_;
     bool placed_ = false;
 };
