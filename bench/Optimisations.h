@@ -9,9 +9,10 @@
 #include <string>
 
 enum class Optimisation {
-    GlyphRuns, // cell texts as glyph runs, not laid out by the style
-    CellGrid,  // grid lines filled by the cells, not stroked by the view
-    LabelSize, // the status label resized only when its caption may need it
+    GlyphRuns,  // cell texts as glyph runs, not laid out by the style
+    GlyphTiles, // those runs copied from the pixels their glyphs left before
+    CellGrid,   // grid lines filled by the cells, not stroked by the view
+    LabelSize,  // the status label resized only when its caption may need it
 };
 
 struct OptimisationName {
@@ -22,6 +23,7 @@ struct OptimisationName {
 
 inline constexpr OptimisationName optimisations[] = {
     {Optimisation::GlyphRuns, "glyphruns", "GlyphRuns"},
+    {Optimisation::GlyphTiles, "glyphtiles", "GlyphTiles"},
     {Optimisation::CellGrid, "cellgrid", "CellGrid"},
     {Optimisation::LabelSize, "labelsize", "LabelSize"},
 };

@@ -54,6 +54,8 @@ int main(int argc, char *argv[])
     ScanCellDelegate::Shortcuts allowed = Form1.ADCDataSG->allowedCellShortcuts();
     if (leftOut.count(Optimisation::GlyphRuns))
         allowed.glyphRuns = false;
+    if (leftOut.count(Optimisation::GlyphTiles))
+        allowed.glyphTiles = false;
     if (leftOut.count(Optimisation::CellGrid))
         allowed.gridLines = false;
     Form1.ADCDataSG->setAllowedCellShortcuts(allowed);

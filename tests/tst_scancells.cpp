@@ -65,8 +65,10 @@ QRect cellRect(const TForm1 &form, int row, int column)
                  table->rowHeight(row));
 }
 
+// The second of two paintings, which copies the glyphs the first one left.
 QImage viewportImage(TForm1 &form)
 {
+    form.ADCDataSG->viewport()->grab();
     return form.ADCDataSG->viewport()->grab().toImage();
 }
 
@@ -352,14 +354,14 @@ private Q_SLOTS:
         DesktopSettingsGuard settings;
         TForm1 form;
         TStringGrid *table = form.ADCDataSG;
-        table->setAllowedCellShortcuts({false, true, true});
+        table->setAllowedCellShortcuts({false, true, true, true});
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const auto shortcuts = [table] {
             const ScanCellDelegate::Shortcuts s = table->cellShortcuts();
-            return QList<bool>{s.glyphRuns, s.gridLines, s.sharedTextRoom, table->showGrid()};
+            return QList<bool>{s.glyphRuns, s.gridLines, s.sharedTextRoom, s.glyphTiles, table->showGrid()};
         };
-        QCOMPARE(shortcuts(), (QList<bool>{false, true, true, false}));
+        QCOMPARE(shortcuts(), (QList<bool>{false, true, true, true, false}));
         const bool unusual = change == "style sheet" || change == "right to left";
         if (change == "style sheet") {
             qApp->setStyleSheet(QStringLiteral("QTableView { gridline-color: gray; }"));
@@ -374,11 +376,11 @@ private Q_SLOTS:
         }
         QCoreApplication::processEvents();
         if (unusual)
-            QCOMPARE(shortcuts(), (QList<bool>{false, false, false, true}));
+            QCOMPARE(shortcuts(), (QList<bool>{false, false, false, false, true}));
         qApp->setStyleSheet(QString());
         QApplication::setLayoutDirection(Qt::LeftToRight);
         QCoreApplication::processEvents();
-        QCOMPARE(shortcuts(), (QList<bool>{false, true, true, false}));
+        QCOMPARE(shortcuts(), (QList<bool>{false, true, true, true, false}));
     }
 
     void gridFollowsTheWindowsState_data()

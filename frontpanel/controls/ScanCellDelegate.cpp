@@ -97,7 +97,12 @@ void ScanCellDelegate::drawGlyphRun(QPainter *painter, const QStyleOptionViewIte
     }
     const QPalette::ColorRole role = cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
     painter->setPen(QPen(cell.palette.brush(ItemViewLook::textColorGroup(cell.state), role), 0));
-    painter->drawGlyphRun(QPointF(placed.left(), placed.top() + glyphs.ascent()), glyphs.run(cell.text));
+    const QPointF origin(placed.left(), placed.top() + glyphs.ascent());
+    if (shortcuts_.glyphTiles)
+        learned_.tiles.draw(painter, origin, glyphs.run(cell.text), glyphs.widthOf(cell.text), placed.top(),
+                            placed.height());
+    else
+        painter->drawGlyphRun(origin, glyphs.run(cell.text));
     if (overflows)
         painter->restore();
 }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "AsciiGlyphs.h"
+#include "GlyphTiles.h"
 
 #include <QStyledItemDelegate>
 
@@ -31,6 +32,9 @@ public:
         // alone, and found once for each; a style sheet's rules may depend
         // on anything.
         bool sharedTextRoom = false;
+        // Those glyph runs copied from the pixels the same glyphs left on
+        // the same background before (see GlyphTiles.h).
+        bool glyphTiles = false;
     };
 
     explicit ScanCellDelegate(QObject *parent = nullptr);
@@ -54,10 +58,12 @@ private:
     void drawGlyphRun(QPainter *painter, const QStyleOptionViewItem &cell, const QRect &room, bool overflows) const;
 
     Shortcuts shortcuts_;
-    // What painting learns once and keeps: the font's glyphs, and the text
-    // room of a cell at (0, 0) of the last size and features painted.
+    // What painting learns once and keeps: the font's glyphs and the pixels
+    // they leave, and the text room of a cell at (0, 0) of the last size and
+    // features painted.
     struct Learned {
         AsciiGlyphs glyphs;
+        GlyphTiles tiles;
         QSize roomCellSize;
         QStyleOptionViewItem::ViewItemFeatures roomFeatures;
         QRect room;

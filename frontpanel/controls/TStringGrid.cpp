@@ -79,7 +79,7 @@ void TStringGrid::followSettings()
 {
     const bool usual = layoutDirection() == Qt::LeftToRight && !ItemViewLook::styleSheetApplies(this);
     const ScanCellDelegate::Shortcuts shortcuts{usual && allowed_.glyphRuns, usual && allowed_.gridLines,
-                                                usual && allowed_.sharedTextRoom};
+                                                usual && allowed_.sharedTextRoom, usual && allowed_.glyphTiles};
     cellPainter_->setShortcuts(shortcuts);
     cellPainter_->forgetTextRoom();
     setShowGrid(!shortcuts.gridLines);

@@ -47,7 +47,7 @@ protected:
 private:
     StringGridModel *cells_;
     ScanCellDelegate *cellPainter_;
-    ScanCellDelegate::Shortcuts allowed_{true, true, true};
+    ScanCellDelegate::Shortcuts allowed_{true, true, true, true};
     int colCount_ = 0;
     int rowCount_ = 0;
     bool sized_ = false;

@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: MIT
+#include "GlyphTiles.h"
+
+#include <QGlyphRun>
+#include <QPaintEngine>
+#include <QPainter>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// The glyph of an end box, and the neighbour that reaches into none. Font
+// glyph numbers are below it.
+constexpr quint32 kEdge = 0xFFFF;
+// The end boxes' width: how far a first or last glyph's ink may reach out.
+constexpr int kEndBox = 2;
+// How far around the line a glyph's ink is watched.
+constexpr int kWatched = 2;
+// Past this many boxes and places kept, all that is kept is dropped and kept
+// anew: a bound for runs at ever new places within a pixel or in ever new
+// colours.
+constexpr qsizetype kMostKept = 8192;
+
+quint64 boxKey(quint32 before, quint32 glyph, quint32 after)
+{
+    return quint64{before} << 32 | quint64{glyph} << 16 | after;
+}
+
+const quint32 *row(const QImage &image, int y)
+{
+    return reinterpret_cast<const quint32 *>(image.constScanLine(y));
+}
+
+// The pixels of `area` of `image`, row after row.
+template <typename Pixels> void read(const QImage &image, const QRect &area, Pixels *pixels)
+{
+    pixels->resize(static_cast<qsizetype>(area.width()) * area.height());
+    quint32 *out = pixels->data();
+    for (int y = area.top(); y <= area.bottom(); ++y, out += area.width())
+        std::copy_n(row(image, y) + area.left(), area.width(), out);
+}
+
+bool uniform(const QImage &image, const QRect &area, quint32 colour)
+{
+    QVarLengthArray<quint32, 256> line(area.width(), colour);
+    const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(quint32);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        if (std::memcmp(row(image, y) + area.left(), line.constData(), bytes) != 0)
+            return false;
+    return true;
+}
+
+bool integral(qreal value)
+{
+    return std::floor(value) == value;
+}
+
+quint64 fractionOf(qreal value)
+{
+    return std::bit_cast<quint64>(value - std::floor(value));
+}
+
+} // namespace
+
+GlyphTiles::Atlas *GlyphTiles::atlasAt(const Place &place)
+{
+    if (!lastPlace_ || !(*lastPlace_ == place)) {
+        const auto it = atlases_.try_emplace(place).first;
+        lastPlace_ = &it->first;
+        lastAtlas_ = &it->second;
+    }
+    return lastAtlas_;
+}
+
+bool GlyphTiles::lay(QPainter *painter, const QPointF &origin, const QGlyphRun &run, qreal advance, int top,
+                     int height, Laid *laid)
+{
+    QPaintEngine *engine = painter->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
+        engine->paintDevice()->devType() != QInternal::Image)
+        return false;
+    const auto *image = static_cast<const QImage *>(engine->paintDevice());
+    const QTransform toDevice = painter->deviceTransform();
+    if (image->depth() != 32 || toDevice.type() > QTransform::TxTranslate || !integral(toDevice.dx()) ||
+        !integral(toDevice.dy()) || painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+        painter->opacity() != 1.0 || painter->pen().brush().style() != Qt::SolidPattern)
+        return false;
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    const qsizetype count = glyphs.size();
+    if (count == 0 || positions.size() != count || count + 3 > laid->boxLeft.capacity() || height <= 0 ||
+        std::any_of(glyphs.cbegin(), glyphs.cend(), [](quint32 glyph) { return glyph >= kEdge; }))
+        return false;
+    laid->image = image;
+    laid->offset = QPoint(static_cast<int>(toDevice.dx()), static_cast<int>(toDevice.dy()));
+    const QPointF start = origin + QPointF(laid->offset);
+    QVarLengthArray<qreal, 40> xs;
+    for (const QPointF &at : positions)
+        xs.append(start.x() + at.x());
+    xs.append(start.x() + advance);
+    laid->boxLeft.append(static_cast<int>(std::floor(xs.front())) - kEndBox);
+    for (const qreal x : xs) {
+        const int left = static_cast<int>(std::floor(x));
+        if (left < laid->boxLeft.back())
+            return false;
+        laid->boxLeft.append(left);
+    }
+    laid->boxLeft.append(laid->boxLeft.back() + kEndBox);
+    laid->line = QRect(QPoint(laid->boxLeft.front(), top + laid->offset.y()),
+                       QPoint(laid->boxLeft.back() - 1, top + laid->offset.y() + height - 1));
+    if (!image->rect().contains(laid->line))
+        return false;
+    laid->background = row(*image, laid->line.top())[laid->line.left()];
+    if (!uniform(*image, laid->line, laid->background))
+        return false;
+    const quint64 pen = std::bit_cast<quint64>(painter->pen().color().rgba64());
+    const quint64 fractionY = fractionOf(start.y() + positions.front().y());
+    // An end box is at the place of the glyph or the end beside it.
+    for (qsizetype box = 0; box < count + 2; ++box)
+        laid->atlases.append(
+            atlasAt({fractionOf(xs[std::clamp<qsizetype>(box - 1, 0, count)]), fractionY, pen, laid->background}));
+    laid->glyphs.append(glyphs.constData(), count);
+    return true;
+}
+
+void GlyphTiles::draw(QPainter *painter, const QPointF &origin, const QGlyphRun &run, qreal advance, int top,
+                      int height)
+{
+    const Setting setting{run.rawFont(), painter->device()->devType(),
+                          painter->paintEngine() && painter->paintEngine()->paintDevice() &&
+                                  painter->paintEngine()->paintDevice()->devType() == QInternal::Image
+                              ? static_cast<const QImage *>(painter->paintEngine()->paintDevice())->format()
+                              : QImage::Format_Invalid,
+                          static_cast<int>(painter->renderHints())};
+    if (!(setting == setting_) || kept_ + static_cast<qsizetype>(atlases_.size()) > kMostKept) {
+        atlases_.clear();
+        lastPlace_ = nullptr;
+        kept_ = 0;
+        setting_ = setting;
+    }
+    Laid laid;
+    if (!lay(painter, origin, run, advance, top, height, &laid)) {
+        painter->drawGlyphRun(origin, run);
+        return;
+    }
+    const qsizetype count = laid.glyphs.size();
+    QVarLengthArray<quint8, 40> reach;
+    for (qsizetype i = 0; i < count; ++i) {
+        const auto known = laid.atlases[i + 1]->reach.constFind(laid.glyphs[i]);
+        if (known == laid.atlases[i + 1]->reach.cend())
+            return drawWatching(painter, origin, run, laid);
+        if (*known & ReachesFar) {
+            painter->drawGlyphRun(origin, run);
+            return;
+        }
+        reach.append(*known);
+    }
+    // Box j holds glyph j - 1, between glyphs j - 2 and j.
+    for (qsizetype box = 0; box < count + 2; ++box)
+        laid.boxes.append(boxKey(box >= 2 && (reach[box - 2] & ReachesRight) ? laid.glyphs[box - 2] : kEdge,
+                                 box >= 1 && box <= count ? laid.glyphs[box - 1] : kEdge,
+                                 box < count && (reach[box] & ReachesLeft) ? laid.glyphs[box] : kEdge));
+    QVarLengthArray<const Tile *, 40> tiles;
+    for (qsizetype box = 0; box < laid.boxes.size(); ++box) {
+        const auto tile = laid.atlases[box]->tiles.constFind(laid.boxes[box]);
+        if (tile == laid.atlases[box]->tiles.cend() || tile->width != laid.boxLeft[box + 1] - laid.boxLeft[box])
+            break;
+        tiles.append(&*tile);
+    }
+    if (tiles.size() == laid.boxes.size())
+        return copy(painter, laid, tiles);
+    painter->drawGlyphRun(origin, run);
+    if (painted(painter, laid.line))
+        keepBoxes(laid);
+}
+
+void GlyphTiles::copy(QPainter *painter, const Laid &laid, const QVarLengthArray<const Tile *, 40> &tiles)
+{
+    const QRect &line = laid.line;
+    // Where the whole line is painted, the ink goes straight onto it: the
+    // rest of it is the background already.
+    const bool straight = painted(painter, line);
+    if (!straight) {
+        if (line_.format() != laid.image->format() || line_.width() < line.width() ||
+            line_.height() < line.height())
+            line_ = QImage(std::max(line.width(), line_.width()), std::max(line.height(), line_.height()),
+                           laid.image->format());
+        line_.fill(laid.background);
+    }
+    // The device is the image the engine paints on, so its pixels are changed
+    // as the engine changes them.
+    uchar *bits = straight ? const_cast<uchar *>(laid.image->constScanLine(line.top())) + line.left() * 4
+                           : line_.bits();
+    const qsizetype stride = straight ? laid.image->bytesPerLine() : line_.bytesPerLine();
+    for (qsizetype box = 0; box < tiles.size(); ++box) {
+        const Tile &tile = *tiles[box];
+        const quint32 *in = tile.pixels.constData();
+        const int left = laid.boxLeft[box] - line.left() + tile.ink.left();
+        for (int y = tile.ink.top(); y <= tile.ink.bottom(); ++y, in += tile.ink.width())
+            std::copy_n(in, tile.ink.width(), reinterpret_cast<quint32 *>(bits + y * stride) + left);
+    }
+    if (straight)
+        return;
+    // The line's pixels are the ones the glyphs would leave: they replace
+    // what is there, within the painter's clip.
+    painter->setCompositionMode(QPainter::CompositionMode_Source);
+    painter->drawImage(line.topLeft() - laid.offset, line_, QRect(QPoint(), line.size()));
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// Whether all of `area` (device pixels) is inside the painter's clip, so
+// that what the engine draws there is all it would draw.
+bool GlyphTiles::painted(QPainter *painter, const QRect &area) const
+{
+    const QPaintDevice *device = painter->paintEngine()->paintDevice();
+    QRegion clip = painter->paintEngine()->systemClip();
+    if (clip.isEmpty())
+        clip = QRect(0, 0, device->width(), device->height());
+    if (painter->hasClipping())
+        clip &= painter->deviceTransform().map(painter->clipRegion());
+    for (const QRect &part : clip)
+        if (part.contains(area))
+            return true;
+    return QRegion(area).subtracted(clip).isEmpty();
+}
+
+void GlyphTiles::keepBoxes(const Laid &laid)
+{
+    for (qsizetype box = 0; box < laid.boxes.size(); ++box) {
+        QHash<quint64, Tile> &tiles = laid.atlases[box]->tiles;
+        if (tiles.contains(laid.boxes[box]))
+            continue;
+        const QRect area(QPoint(laid.boxLeft[box], laid.line.top()),
+                         QPoint(laid.boxLeft[box + 1] - 1, laid.line.bottom()));
+        Tile tile;
+        tile.width = area.width();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (row(*laid.image, y)[x] != laid.background)
+                    tile.ink |= QRect(x - area.left(), y - area.top(), 1, 1);
+        read(*laid.image, tile.ink.translated(area.topLeft()), &tile.pixels);
+        tiles.insert(laid.boxes[box], tile);
+        ++kept_;
+    }
+}
+
+// Draws the glyphs one by one, as the run draws them in turn, and learns of
+// each where its ink goes besides its own box.
+void GlyphTiles::drawWatching(QPainter *painter, const QPointF &origin, const QGlyphRun &run, const Laid &laid)
+{
+    const QImage &image = *laid.image;
+    const QRect watched = laid.line.adjusted(-kWatched, -kWatched, kWatched, kWatched);
+    if (!image.rect().contains(watched) || !painted(painter, watched)) {
+        painter->drawGlyphRun(origin, run);
+        return;
+    }
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    QGlyphRun one;
+    one.setRawFont(run.rawFont());
+    QVarLengthArray<quint32, 2048> before, after;
+    const auto fromColumn = [&](qsizetype box) { return laid.boxLeft[box] - watched.left(); };
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        const qsizetype box = i + 1;
+        read(image, watched, &before);
+        one.setGlyphIndexes({glyphs[i]});
+        one.setPositions({positions[i]});
+        painter->drawGlyphRun(origin, one);
+        read(image, watched, &after);
+        quint8 reach = 0;
+        for (int y = 0; y < watched.height(); ++y)
+            for (int x = 0; x < watched.width(); ++x) {
+                const qsizetype at = static_cast<qsizetype>(y) * watched.width() + x;
+                if (before[at] == after[at])
+                    continue;
+                if (y < kWatched || y >= watched.height() - kWatched || x < fromColumn(box - 1) ||
+                    x >= fromColumn(box + 2))
+                    reach |= ReachesFar;
+                else if (x < fromColumn(box))
+                    reach |= ReachesLeft;
+                else if (x >= fromColumn(box + 1))
+                    reach |= ReachesRight;
+            }
+        laid.atlases[box]->reach.insert(glyphs[i], reach);
+    }
+}

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+// Glyph runs put down as copied pixels, as terminal emulators keep a glyph
+// atlas. A run's line is cut into one box per glyph, with a narrow box at
+// each end. A glyph is first drawn alone, to learn whether its ink reaches
+// into the box on its left or on its right, or beyond them. When the raster
+// engine draws a run on a line of one colour, the pixels it leaves in each
+// box are kept, under the box's glyph and those of its neighbours that
+// reach into it; a later run whose boxes are all kept, at the same places
+// within a pixel, in the same pen on the same background, is copied from
+// them without blending any glyph again. The pixels are the engine's own,
+// so a copied run is the run the engine would draw. Where a glyph's ink
+// goes beyond its neighbours, or the engine, the transform or the
+// background is another, the engine draws.
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QRawFont>
+#include <QVarLengthArray>
+
+#include <unordered_map>
+
+class QGlyphRun;
+class QPainter;
+
+class GlyphTiles {
+public:
+    // Draws `run` at `origin` as painter->drawGlyphRun(origin, run) does.
+    // `advance` is the run's whole advance; its ink stays within the line
+    // from `top`, `height` high, give or take a pixel (logical coordinates).
+    void draw(QPainter *painter, const QPointF &origin, const QGlyphRun &run, qreal advance, int top, int height);
+
+private:
+    // Where a box is within a pixel, in which pen on which background.
+    struct Place {
+        quint64 fractionX; // the bits of the device position's fractions
+        quint64 fractionY;
+        quint64 pen;
+        quint32 background;
+        friend bool operator==(const Place &, const Place &) = default;
+    };
+    struct PlaceHash {
+        std::size_t operator()(const Place &place) const
+        {
+            return qHashMulti(0, place.fractionX, place.fractionY, place.pen, place.background);
+        }
+    };
+    // Where a glyph's ink was seen to go, besides its own box.
+    enum Reach : quint8 { ReachesLeft = 1, ReachesRight = 2, ReachesFar = 4 };
+    // A box's pixels where they are not the background: its ink's box.
+    struct Tile {
+        int width = 0; // the whole box's
+        QRect ink;     // within the box; empty where the glyphs left none
+        QList<quint32> pixels; // the ink's box, row after row
+    };
+    // What is known at one place: each glyph's reach, and the boxes kept,
+    // by their glyph and the neighbours' that reach into them (boxKey()).
+    struct Atlas {
+        QHash<quint32, quint8> reach;
+        QHash<quint64, Tile> tiles;
+    };
+    // What else decides the engine's pixels; what is kept holds for one.
+    struct Setting {
+        QRawFont font;
+        int deviceType = 0;
+        QImage::Format format = QImage::Format_Invalid;
+        int renderHints = 0;
+        friend bool operator==(const Setting &, const Setting &) = default;
+    };
+    // A run laid on the device: its line, and its boxes from left to right,
+    // box 0 and the last being the end boxes.
+    struct Laid {
+        const QImage *image = nullptr;
+        QPoint offset; // logical to device
+        QRect line;    // in device pixels, the end boxes included
+        quint32 background = 0;
+        QVarLengthArray<int, 40> boxLeft; // box j from boxLeft[j] to boxLeft[j + 1]
+        QVarLengthArray<quint32, 40> glyphs; // box j + 1's glyph
+        QVarLengthArray<Atlas *, 40> atlases; // box j's place's
+        QVarLengthArray<quint64, 40> boxes; // box j's key, once the glyphs' reach is known
+    };
+
+    bool lay(QPainter *painter, const QPointF &origin, const QGlyphRun &run, qreal advance, int top, int height,
+             Laid *laid);
+    Atlas *atlasAt(const Place &place);
+    void copy(QPainter *painter, const Laid &laid, const QVarLengthArray<const Tile *, 40> &tiles);
+    bool painted(QPainter *painter, const QRect &area) const;
+    void keepBoxes(const Laid &laid);
+    void drawWatching(QPainter *painter, const QPointF &origin, const QGlyphRun &run, const Laid &laid);
+
+    Setting setting_;
+    std::unordered_map<Place, Atlas, PlaceHash> atlases_; // its elements stay where they are
+    qsizetype kept_ = 0;
+    const Place *lastPlace_ = nullptr;
+    Atlas *lastAtlas_ = nullptr;
+    QImage line_; // a line composed from tiles, reused
+};
