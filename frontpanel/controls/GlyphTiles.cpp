@@ -116,12 +116,12 @@ bool GlyphTiles::lay(QPainter *painter, const QPointF &origin, const QGlyphRun &
     laid->background = row(*image, laid->line.top())[laid->line.left()];
     if (!uniform(*image, laid->line, laid->background))
         return false;
-    const quint64 pen = std::bit_cast<quint64>(painter->pen().color().rgba64());
-    const quint64 fractionY = fractionOf(start.y() + positions.front().y());
-    // An end box is at the place of the glyph or the end beside it.
+    const QPen &pen = painter->pen();
+    laid->atlas = atlasAt({fractionOf(start.y() + positions.front().y()), std::bit_cast<quint64>(pen.color().rgba64()),
+                           laid->background});
+    // An end box is keyed by the place of the glyph or the end beside it.
     for (qsizetype box = 0; box < count + 2; ++box)
-        laid->atlases.append(
-            atlasAt({fractionOf(xs[std::clamp<qsizetype>(box - 1, 0, count)]), fractionY, pen, laid->background}));
+        laid->fractions.append(fractionOf(xs[std::clamp<qsizetype>(box - 1, 0, count)]));
     laid->glyphs.append(glyphs.constData(), count);
     return true;
 }
@@ -148,9 +148,10 @@ void GlyphTiles::draw(QPainter *painter, const QPointF &origin, const QGlyphRun 
     }
     const qsizetype count = laid.glyphs.size();
     QVarLengthArray<quint8, 40> reach;
+    const Atlas &atlas = *laid.atlas;
     for (qsizetype i = 0; i < count; ++i) {
-        const auto known = laid.atlases[i + 1]->reach.constFind(laid.glyphs[i]);
-        if (known == laid.atlases[i + 1]->reach.cend())
+        const auto known = atlas.reach.constFind({laid.glyphs[i], laid.fractions[i + 1]});
+        if (known == atlas.reach.cend())
             return drawWatching(painter, origin, run, laid);
         if (*known & ReachesFar) {
             painter->drawGlyphRun(origin, run);
@@ -160,13 +161,14 @@ void GlyphTiles::draw(QPainter *painter, const QPointF &origin, const QGlyphRun 
     }
     // Box j holds glyph j - 1, between glyphs j - 2 and j.
     for (qsizetype box = 0; box < count + 2; ++box)
-        laid.boxes.append(boxKey(box >= 2 && (reach[box - 2] & ReachesRight) ? laid.glyphs[box - 2] : kEdge,
-                                 box >= 1 && box <= count ? laid.glyphs[box - 1] : kEdge,
-                                 box < count && (reach[box] & ReachesLeft) ? laid.glyphs[box] : kEdge));
+        laid.boxes.append({boxKey(box >= 2 && (reach[box - 2] & ReachesRight) ? laid.glyphs[box - 2] : kEdge,
+                                  box >= 1 && box <= count ? laid.glyphs[box - 1] : kEdge,
+                                  box < count && (reach[box] & ReachesLeft) ? laid.glyphs[box] : kEdge),
+                           laid.fractions[box]});
     QVarLengthArray<const Tile *, 40> tiles;
     for (qsizetype box = 0; box < laid.boxes.size(); ++box) {
-        const auto tile = laid.atlases[box]->tiles.constFind(laid.boxes[box]);
-        if (tile == laid.atlases[box]->tiles.cend() || tile->width != laid.boxLeft[box + 1] - laid.boxLeft[box])
+        const auto tile = atlas.tiles.constFind(laid.boxes[box]);
+        if (tile == atlas.tiles.cend() || tile->width != laid.boxLeft[box + 1] - laid.boxLeft[box])
             break;
         tiles.append(&*tile);
     }
@@ -230,7 +232,7 @@ bool GlyphTiles::painted(QPainter *painter, const QRect &area) const
 void GlyphTiles::keepBoxes(const Laid &laid)
 {
     for (qsizetype box = 0; box < laid.boxes.size(); ++box) {
-        QHash<quint64, Tile> &tiles = laid.atlases[box]->tiles;
+        QHash<At, Tile> &tiles = laid.atlas->tiles;
         if (tiles.contains(laid.boxes[box]))
             continue;
         const QRect area(QPoint(laid.boxLeft[box], laid.line.top()),
@@ -284,6 +286,6 @@ void GlyphTiles::drawWatching(QPainter *painter, const QPointF &origin, const QG
                 else if (x >= fromColumn(box + 1))
                     reach |= ReachesRight;
             }
-        laid.atlases[box]->reach.insert(glyphs[i], reach);
+        laid.atlas->reach.insert({glyphs[i], laid.fractions[box]}, reach);
     }
 }

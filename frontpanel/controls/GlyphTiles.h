@@ -31,10 +31,9 @@ public:
     void draw(QPainter *painter, const QPointF &origin, const QGlyphRun &run, qreal advance, int top, int height);
 
 private:
-    // Where a box is within a pixel, in which pen on which background.
+    // Where a run's baseline is within a pixel, in which pen on which background.
     struct Place {
-        quint64 fractionX; // the bits of the device position's fractions
-        quint64 fractionY;
+        quint64 fractionY; // the bits of the device position's fraction
         quint64 pen;
         quint32 background;
         friend bool operator==(const Place &, const Place &) = default;
@@ -42,8 +41,16 @@ private:
     struct PlaceHash {
         std::size_t operator()(const Place &place) const
         {
-            return qHashMulti(0, place.fractionX, place.fractionY, place.pen, place.background);
+            return qHashMulti(0, place.fractionY, place.pen, place.background);
         }
+    };
+    // Glyphs (boxKey()) where a box starts within a pixel (the bits of the
+    // device position's fraction).
+    struct At {
+        quint64 glyphs;
+        quint64 fractionX;
+        friend bool operator==(const At &, const At &) = default;
+        friend size_t qHash(const At &at, size_t seed = 0) { return qHashMulti(seed, at.glyphs, at.fractionX); }
     };
     // Where a glyph's ink was seen to go, besides its own box.
     enum Reach : quint8 { ReachesLeft = 1, ReachesRight = 2, ReachesFar = 4 };
@@ -54,10 +61,10 @@ private:
         QList<quint32> pixels; // the ink's box, row after row
     };
     // What is known at one place: each glyph's reach, and the boxes kept,
-    // by their glyph and the neighbours' that reach into them (boxKey()).
+    // by their glyph and the neighbours' that reach into them.
     struct Atlas {
-        QHash<quint32, quint8> reach;
-        QHash<quint64, Tile> tiles;
+        QHash<At, quint8> reach;
+        QHash<At, Tile> tiles;
     };
     // What else decides the engine's pixels; what is kept holds for one.
     struct Setting {
@@ -75,9 +82,10 @@ private:
         QRect line;    // in device pixels, the end boxes included
         quint32 background = 0;
         QVarLengthArray<int, 40> boxLeft; // box j from boxLeft[j] to boxLeft[j + 1]
+        Atlas *atlas = nullptr;
         QVarLengthArray<quint32, 40> glyphs; // box j + 1's glyph
-        QVarLengthArray<Atlas *, 40> atlases; // box j's place's
-        QVarLengthArray<quint64, 40> boxes; // box j's key, once the glyphs' reach is known
+        QVarLengthArray<quint64, 40> fractions; // box j's start's
+        QVarLengthArray<At, 40> boxes; // box j's key, once the glyphs' reach is known
     };
 
     bool lay(QPainter *painter, const QPointF &origin, const QGlyphRun &run, qreal advance, int top, int height,
