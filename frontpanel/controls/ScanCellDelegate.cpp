@@ -22,6 +22,18 @@ void ScanCellDelegate::forgetTextRoom()
     learned_.roomCellSize = QSize();
 }
 
+void ScanCellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    option->index = index;
+    const QVariant text = index.data(Qt::DisplayRole);
+    if (text.isValid() && !text.isNull()) {
+        option->features |= QStyleOptionViewItem::HasDisplay;
+        option->text = displayText(text, option->locale);
+    }
+    option->backgroundBrush = QBrush();
+    option->styleObject = nullptr;
+}
+
 QRect ScanCellDelegate::textRoom(const QStyleOptionViewItem &cell) const
 {
     if (!shortcuts_.sharedTextRoom)

@@ -45,6 +45,10 @@ public:
     void forgetTextRoom();
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // A scan cell holds a text and nothing else: its text is all the model
+    // is asked for (the base class asks for seven roles, none of which the
+    // scan table's model has).
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
 
