@@ -50,18 +50,40 @@ QRect insideGrid(const QRect &cell)
     return cell.adjusted(0, 0, -1, -1);
 }
 
-void fillGridLines(QPainter *painter, const QStyleOptionViewItem &cell)
+QColor gridColour(const QStyleOptionViewItem &view)
 {
-    const QStyle *style = styleOf(cell);
+    const QStyle *style = styleOf(view);
     // The view hands its cells a palette of the active group whatever the
     // window's state; its own grid takes the group of the window's state.
-    QStyleOption lines(cell);
-    lines.palette.setCurrentColorGroup(textColorGroup(cell.state));
-    const QColor grid =
-        QColor::fromRgba(static_cast<QRgb>(style->styleHint(QStyle::SH_Table_GridLineColor, &lines, cell.widget)));
-    const QRect &r = cell.rect;
-    painter->fillRect(QRect(r.right(), r.top(), 1, r.height()), grid);
-    painter->fillRect(QRect(r.left(), r.bottom(), r.width() - 1, 1), grid);
+    QStyleOption lines(view);
+    lines.palette.setCurrentColorGroup(textColorGroup(view.state));
+    return QColor::fromRgba(static_cast<QRgb>(style->styleHint(QStyle::SH_Table_GridLineColor, &lines, view.widget)));
+}
+
+void fillGridLines(QPainter *painter, const QRect &area, const QList<GridSpan> &columns, const QList<GridSpan> &rows,
+                   const QColor &colour)
+{
+    if (columns.isEmpty() || rows.isEmpty())
+        return;
+    const int top = rows.front().start, bottom = rows.back().start + rows.back().size - 1;
+    const int left = columns.front().start, right = columns.back().start + columns.back().size - 1;
+    const auto fill = [&](const QRect &line) {
+        if (const QRect inArea = line & area; !inArea.isEmpty())
+            painter->fillRect(inArea, colour);
+    };
+    for (const GridSpan &column : columns)
+        fill(QRect(column.start + column.size - 1, top, 1, bottom - top + 1));
+    // A row's line stops short of each column's line where a translucent
+    // colour would be blended twice.
+    for (const GridSpan &row : rows) {
+        const int y = row.start + row.size - 1;
+        if (colour.alpha() == 255) {
+            fill(QRect(left, y, right - left + 1, 1));
+            continue;
+        }
+        for (const GridSpan &column : columns)
+            fill(QRect(column.start, y, column.size - 1, 1));
+    }
 }
 
 } // namespace ItemViewLook

@@ -7,6 +7,8 @@
 // there, not silently on screen.
 #pragma once
 
+#include <QColor>
+#include <QList>
 #include <QPalette>
 #include <QRect>
 #include <QStyle>
@@ -43,9 +45,20 @@ int lineHeight(qreal ascent, qreal descent);
 // rectangle the view hands its delegate when it draws them).
 QRect insideGrid(const QRect &cell);
 
-// Fills those two lines of `cell` in the style's grid colour, of the
-// palette group that the view's own grid takes: disabled, or active only in
-// the active window.
-void fillGridLines(QPainter *painter, const QStyleOptionViewItem &cell);
+// The style's grid colour for cells of `view` (the view's option for its
+// cells), of the palette group that the view's own grid takes: disabled,
+// or active only in the active window.
+QColor gridColour(const QStyleOptionViewItem &view);
+
+// Fills the grid lines of the cells of `view` (columns and rows of
+// `columns` and `rows`: each one's start and width) within `area`, in
+// `colour`: each cell's right and bottom pixels, as insideGrid() leaves
+// them, every pixel once.
+struct GridSpan {
+    int start;
+    int size;
+};
+void fillGridLines(QPainter *painter, const QRect &area, const QList<GridSpan> &columns, const QList<GridSpan> &rows,
+                   const QColor &colour);
 
 } // namespace ItemViewLook

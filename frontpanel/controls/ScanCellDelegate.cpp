@@ -90,8 +90,6 @@ void ScanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     } else {
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
     }
-    if (shortcuts_.gridLines)
-        ItemViewLook::fillGridLines(painter, option);
 }
 
 // The text where and as the style's item text puts it: one line, centred

@@ -25,8 +25,9 @@ public:
         // glyph run of the view's font with none of the style's layout; the
         // focused cell is still left to the style, which draws its focus.
         bool glyphRuns = false;
-        // The cell's own right and bottom grid lines, which the view would
-        // stroke across every repainted area. The view then shows no grid.
+        // The cells leave their right and bottom pixels to grid lines that
+        // the table fills, once a paint, in place of the view's stroked
+        // grid, which the view then does not show.
         bool gridLines = false;
         // The text's room is taken to depend on the cell's size and features
         // alone, and found once for each; a style sheet's rules may depend

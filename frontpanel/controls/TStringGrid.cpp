@@ -5,6 +5,9 @@
 #include "StringGridModel.h"
 
 #include <QEvent>
+#include <QHeaderView>
+#include <QPaintEvent>
+#include <QPainter>
 
 TStringGrid::TStringGrid(QWidget *parent)
     : QTableView(parent), cells_(new StringGridModel(this)), cellPainter_(new ScanCellDelegate(this))
@@ -83,6 +86,34 @@ void TStringGrid::followSettings()
     cellPainter_->setShortcuts(shortcuts);
     cellPainter_->forgetTextRoom();
     setShowGrid(!shortcuts.gridLines);
+}
+
+void TStringGrid::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    if (!cellPainter_->shortcuts().gridLines)
+        return;
+    QStyleOptionViewItem view;
+    initViewItemOption(&view);
+    const QColor colour = ItemViewLook::gridColour(view);
+    QPainter painter(viewport());
+    // The visible sections of `header` across `from` to `to`, in the viewport.
+    const auto sections = [](const QHeaderView *header, int from, int to) {
+        QList<ItemViewLook::GridSpan> spans;
+        const int first = header->visualIndexAt(from);
+        if (first < 0)
+            return spans;
+        const int last = header->visualIndexAt(to) < 0 ? header->count() - 1 : header->visualIndexAt(to);
+        for (int visual = first; visual <= last; ++visual) {
+            const int logical = header->logicalIndex(visual);
+            if (!header->isSectionHidden(logical))
+                spans.append({header->sectionViewportPosition(logical), header->sectionSize(logical)});
+        }
+        return spans;
+    };
+    for (const QRect &area : event->region())
+        ItemViewLook::fillGridLines(&painter, area, sections(horizontalHeader(), area.left(), area.right()),
+                                    sections(verticalHeader(), area.top(), area.bottom()), colour);
 }
 
 bool TStringGrid::event(QEvent *event)

@@ -2,9 +2,9 @@
 // A grid of texts whose first row is its fixed heading row, shown as the
 // view's header. It owns its texts, its cell delegate, and the choice of
 // who draws the cells' grid lines: under the usual settings (no style
-// sheet, left to right) the cells paint part of themselves and fill their
-// own grid lines; otherwise the style paints each whole cell and the view
-// strokes the grid.
+// sheet, left to right) the cells paint part of themselves and the grid
+// fills their grid lines once a paint; otherwise the style paints each
+// whole cell and the view strokes the grid.
 #pragma once
 
 #include "ScanCellDelegate.h"
@@ -43,6 +43,9 @@ public:
 protected:
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // The cells, then, where they do not stroke it, their grid lines: all
+    // of them at once.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     StringGridModel *cells_;
