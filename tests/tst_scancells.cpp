@@ -434,6 +434,28 @@ private Q_SLOTS:
         QVERIFY(expected.isValid());
         QCOMPARE(gridColour(form.ADCDataSG), expected);
     }
+
+    // Where the grid colour is translucent, the pixel where a row's line
+    // crosses a column's is blended once, as each line's others are.
+    void translucentGridBlendsOnce()
+    {
+        DesktopSettingsGuard settings;
+        QPalette palette = QApplication::palette();
+        for (const QPalette::ColorRole role : {QPalette::Mid, QPalette::Window, QPalette::Dark, QPalette::Midlight})
+            palette.setColor(role, QColor(0, 0, 200, 100));
+        QApplication::setPalette(palette);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QTableView *table = form.ADCDataSG;
+        const QImage image = table->viewport()->grab().toImage();
+        const int x = table->columnViewportPosition(1) + table->columnWidth(1) - 1;
+        const int y = table->rowViewportPosition(1) + table->rowHeight(1) - 1;
+        const auto at = [&](int px, int py) { return image.pixelColor(QPoint(px, py) * image.devicePixelRatio()); };
+        const QColor column = at(x, y - table->rowHeight(1) / 2), row = at(x - table->columnWidth(1) / 2, y);
+        QCOMPARE(row, column);
+        QCOMPARE(at(x, y), column);
+    }
 };
 
 PANEL_TEST_MAIN(ScanCellsTest)
