@@ -2,6 +2,7 @@
 #include "ItemViewLook.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QWidget>
@@ -31,6 +32,23 @@ QRect textRoom(const QStyleOptionViewItem &option)
     // The item text asks for the margin with no option, as here.
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
     return style->subElementRect(QStyle::SE_ItemViewItemText, &option, option.widget).adjusted(margin, 0, -margin, 0);
+}
+
+bool panelPaintsNothing(const QStyleOptionViewItem &option)
+{
+    QStyleOptionViewItem atOrigin(option);
+    atOrigin.rect.moveTo(0, 0);
+    for (const QColor under : {QColor(Qt::transparent), QColor(255, 0, 255)}) {
+        QImage before(atOrigin.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        before.fill(under);
+        QImage after = before;
+        QPainter painter(&after);
+        styleOf(option)->drawPrimitive(QStyle::PE_PanelItemViewItem, &atOrigin, &painter, option.widget);
+        painter.end();
+        if (after != before)
+            return false;
+    }
+    return true;
 }
 
 QPalette::ColorGroup textColorGroup(QStyle::State state)

@@ -84,12 +84,29 @@ void ScanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const qreal width = shortcuts_.glyphRuns && !cell.text.isEmpty() ? learned_.glyphs.widthOf(cell.text) : -1;
     if (width >= 0 && !(cell.features & besidesText) && !(cell.state & QStyle::State_HasFocus) &&
         cell.direction == Qt::LeftToRight && cell.displayAlignment == (Qt::AlignLeft | Qt::AlignVCenter)) {
-        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
+        if (panelPaints(cell))
+            style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
         const QRect room = textRoom(cell);
         drawGlyphRun(painter, cell, room, width > room.width());
     } else {
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
     }
+}
+
+bool ScanCellDelegate::panelPaints(const QStyleOptionViewItem &cell) const
+{
+    Learned::Panel &known = learned_.panel;
+    const Learned::Panel asked{ItemViewLook::styleOf(cell), cell.widget, cell.state, cell.features,
+                               cell.viewItemPosition, cell.backgroundBrush.style(), cell.palette.cacheKey(),
+                               cell.palette.currentColorGroup(), cell.rect.size(), true};
+    if (asked.style != known.style || asked.widget != known.widget || asked.state != known.state ||
+        asked.features != known.features || asked.position != known.position ||
+        asked.background != known.background || asked.palette != known.palette || asked.group != known.group ||
+        asked.size != known.size) {
+        known = asked;
+        known.paints = !ItemViewLook::panelPaintsNothing(cell);
+    }
+    return known.paints;
 }
 
 // The text where and as the style's item text puts it: one line, centred

@@ -62,6 +62,10 @@ private:
     // `overflows`: the text is wider than `room`, so it is cut at the cell's edge.
     void drawGlyphRun(QPainter *painter, const QStyleOptionViewItem &cell, const QRect &room, bool overflows) const;
 
+    // Whether the style paints an item panel for `cell`, known for the
+    // last style, state, palette and size asked about.
+    bool panelPaints(const QStyleOptionViewItem &cell) const;
+
     Shortcuts shortcuts_;
     // What painting learns once and keeps: the font's glyphs and the pixels
     // they leave, and the text room of a cell at (0, 0) of the last size and
@@ -72,6 +76,18 @@ private:
         QSize roomCellSize;
         QStyleOptionViewItem::ViewItemFeatures roomFeatures;
         QRect room;
+        struct Panel {
+            const QStyle *style = nullptr;
+            const QWidget *widget = nullptr;
+            QStyle::State state;
+            QStyleOptionViewItem::ViewItemFeatures features;
+            QStyleOptionViewItem::ViewItemPosition position = QStyleOptionViewItem::Invalid;
+            Qt::BrushStyle background = Qt::NoBrush;
+            qint64 palette = 0;
+            QPalette::ColorGroup group = QPalette::Active;
+            QSize size;
+            bool paints = true;
+        } panel;
     };
     mutable Learned learned_;
 };
