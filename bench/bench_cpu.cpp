@@ -6,7 +6,8 @@
 // window's contents sent over the X connection rather than through shared
 // memory (Qt's choice, which the program leaves to it), and a bare window
 // repainting one label a frame, both ways (the yardstick: what any Qt window
-// paced the same way costs on this machine), each measured in every one
+// paced the same way costs on this machine), and a plain QTableWidget doing
+// the program's visible work, each measured in every one
 // of several rounds (one variant after another, so that a slow spell of the
 // machine falls on all of them), with the median of each variant as its
 // figure; then once the program as it was before frame pacing and with none
@@ -189,6 +190,8 @@ std::vector<Variant> pacedVariants()
     // Not the program: the yardstick, with Qt's transport and over the socket.
     variants.push_back({"BareWindow", "", "", "", false, FLOOR_PROBE});
     variants.push_back({"BareOverTheSocket", "", "", "", true, FLOOR_PROBE});
+    // Nor this: a plain QTableWidget doing the program's visible work.
+    variants.push_back({"TableWidget", "", "", "", false, TABLE_PROBE});
     return variants;
 }
 const std::vector<Variant> paced = pacedVariants();
@@ -288,6 +291,10 @@ int main(int argc, char **argv)
                             totalOf(medians[program]) - totalOf(medians[bare]));
         };
         aboveBare("AllOfThem", "BareWindow", "Qt's transport");
+        if (!measured["TableWidget"].empty() && !measured["BareWindow"].empty())
+            std::printf("  the program / a plain QTableWidget: %.2f; a bare window / the QTableWidget: %.2f\n",
+                        all / totalOf(medians["TableWidget"]),
+                        totalOf(medians["BareWindow"]) / totalOf(medians["TableWidget"]));
         aboveBare("AllOverTheSocket", "BareOverTheSocket", "over the socket");
         if (!measured[before.name].empty())
             std::printf("frame-paced uses %.1f times less than before\n", totalOf(b) / all);
