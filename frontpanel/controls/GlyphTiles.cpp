@@ -65,6 +65,42 @@ quint64 fractionOf(qreal value)
 
 } // namespace
 
+const quint8 *GlyphTiles::Atlas::reachOf(const At &glyph)
+{
+    auto &[key, known] = recentReach[AtHash()(glyph) >> 58];
+    if (known && key == glyph)
+        return known;
+    const auto found = reach.find(glyph);
+    if (found == reach.end())
+        return nullptr;
+    key = glyph;
+    known = &found->second;
+    return known;
+}
+
+void GlyphTiles::Atlas::learn(const At &glyph, quint8 reached)
+{
+    reach[glyph] = reached;
+}
+
+const GlyphTiles::Tile *GlyphTiles::Atlas::tileOf(const At &box)
+{
+    auto &[key, known] = recentTiles[AtHash()(box) >> 56];
+    if (known && key == box)
+        return known;
+    const auto found = tiles.find(box);
+    if (found == tiles.end())
+        return nullptr;
+    key = box;
+    known = &found->second;
+    return known;
+}
+
+bool GlyphTiles::Atlas::keep(const At &box, Tile &&tile)
+{
+    return tiles.try_emplace(box, std::move(tile)).second;
+}
+
 GlyphTiles::Atlas *GlyphTiles::atlasAt(const Place &place)
 {
     if (!lastPlace_ || !(*lastPlace_ == place)) {
@@ -148,10 +184,10 @@ void GlyphTiles::draw(QPainter *painter, const QPointF &origin, const QGlyphRun 
     }
     const qsizetype count = laid.glyphs.size();
     QVarLengthArray<quint8, 40> reach;
-    const Atlas &atlas = *laid.atlas;
+    Atlas &atlas = *laid.atlas;
     for (qsizetype i = 0; i < count; ++i) {
-        const auto known = atlas.reach.constFind({laid.glyphs[i], laid.fractions[i + 1]});
-        if (known == atlas.reach.cend())
+        const quint8 *known = atlas.reachOf({laid.glyphs[i], laid.fractions[i + 1]});
+        if (!known)
             return drawWatching(painter, origin, run, laid);
         if (*known & ReachesFar) {
             painter->drawGlyphRun(origin, run);
@@ -167,10 +203,10 @@ void GlyphTiles::draw(QPainter *painter, const QPointF &origin, const QGlyphRun 
                            laid.fractions[box]});
     QVarLengthArray<const Tile *, 40> tiles;
     for (qsizetype box = 0; box < laid.boxes.size(); ++box) {
-        const auto tile = atlas.tiles.constFind(laid.boxes[box]);
-        if (tile == atlas.tiles.cend() || tile->width != laid.boxLeft[box + 1] - laid.boxLeft[box])
+        const Tile *tile = atlas.tileOf(laid.boxes[box]);
+        if (!tile || tile->width != laid.boxLeft[box + 1] - laid.boxLeft[box])
             break;
-        tiles.append(&*tile);
+        tiles.append(tile);
     }
     if (tiles.size() == laid.boxes.size())
         return copy(painter, laid, tiles);
@@ -232,8 +268,7 @@ bool GlyphTiles::painted(QPainter *painter, const QRect &area) const
 void GlyphTiles::keepBoxes(const Laid &laid)
 {
     for (qsizetype box = 0; box < laid.boxes.size(); ++box) {
-        QHash<At, Tile> &tiles = laid.atlas->tiles;
-        if (tiles.contains(laid.boxes[box]))
+        if (laid.atlas->tileOf(laid.boxes[box]))
             continue;
         const QRect area(QPoint(laid.boxLeft[box], laid.line.top()),
                          QPoint(laid.boxLeft[box + 1] - 1, laid.line.bottom()));
@@ -244,8 +279,8 @@ void GlyphTiles::keepBoxes(const Laid &laid)
                 if (row(*laid.image, y)[x] != laid.background)
                     tile.ink |= QRect(x - area.left(), y - area.top(), 1, 1);
         read(*laid.image, tile.ink.translated(area.topLeft()), &tile.pixels);
-        tiles.insert(laid.boxes[box], tile);
-        ++kept_;
+        if (laid.atlas->keep(laid.boxes[box], std::move(tile)))
+            ++kept_;
     }
 }
 
@@ -286,6 +321,6 @@ void GlyphTiles::drawWatching(QPainter *painter, const QPointF &origin, const QG
                 else if (x >= fromColumn(box + 1))
                     reach |= ReachesRight;
             }
-        laid.atlas->reach.insert({glyphs[i], laid.fractions[box]}, reach);
+        laid.atlas->learn({glyphs[i], laid.fractions[box]}, reach);
     }
 }

@@ -18,7 +18,9 @@
 #include <QRawFont>
 #include <QVarLengthArray>
 
+#include <array>
 #include <unordered_map>
+#include <utility>
 
 class QGlyphRun;
 class QPainter;
@@ -50,7 +52,12 @@ private:
         quint64 glyphs;
         quint64 fractionX;
         friend bool operator==(const At &, const At &) = default;
-        friend size_t qHash(const At &at, size_t seed = 0) { return qHashMulti(seed, at.glyphs, at.fractionX); }
+    };
+    struct AtHash {
+        std::size_t operator()(const At &at) const
+        {
+            return static_cast<std::size_t>((at.glyphs ^ (at.fractionX * 0x9E3779B97F4A7C15u)) * 0x9E3779B97F4A7C15u);
+        }
     };
     // Where a glyph's ink was seen to go, besides its own box.
     enum Reach : quint8 { ReachesLeft = 1, ReachesRight = 2, ReachesFar = 4 };
@@ -61,10 +68,19 @@ private:
         QList<quint32> pixels; // the ink's box, row after row
     };
     // What is known at one place: each glyph's reach, and the boxes kept,
-    // by their glyph and the neighbours' that reach into them.
+    // by their glyph and the neighbours' that reach into them. What was
+    // last found is also in a slot of its key's, so that most lookups
+    // compare one key.
     struct Atlas {
-        QHash<At, quint8> reach;
-        QHash<At, Tile> tiles;
+        const quint8 *reachOf(const At &glyph);
+        void learn(const At &glyph, quint8 reach);
+        const Tile *tileOf(const At &box);
+        bool keep(const At &box, Tile &&tile);
+
+        std::unordered_map<At, quint8, AtHash> reach; // its elements stay where they are
+        std::unordered_map<At, Tile, AtHash> tiles;
+        std::array<std::pair<At, const quint8 *>, 64> recentReach{};
+        std::array<std::pair<At, const Tile *>, 256> recentTiles{};
     };
     // What else decides the engine's pixels; what is kept holds for one.
     struct Setting {
