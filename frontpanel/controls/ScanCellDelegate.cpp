@@ -87,7 +87,7 @@ void ScanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         if (panelPaints(cell))
             style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
         const QRect room = textRoom(cell);
-        drawGlyphRun(painter, cell, room, width > room.width());
+        drawGlyphRun(painter, cell, room, width);
     } else {
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
     }
@@ -113,11 +113,12 @@ bool ScanCellDelegate::panelPaints(const QStyleOptionViewItem &cell) const
 // from top to bottom, in the palette's text colour for the cell's state,
 // cut at the cell's edge.
 void ScanCellDelegate::drawGlyphRun(QPainter *painter, const QStyleOptionViewItem &cell, const QRect &room,
-                                    bool overflows) const
+                                    qreal width) const
 {
     AsciiGlyphs &glyphs = learned_.glyphs;
     const QSize line(room.width(), ItemViewLook::lineHeight(glyphs.ascent(), glyphs.descent()));
     const QRect placed = QStyle::alignedRect(cell.direction, cell.displayAlignment, line, room);
+    const bool overflows = width > room.width();
     if (overflows) {
         painter->save();
         painter->setClipRect(cell.rect, Qt::IntersectClip);
@@ -126,8 +127,7 @@ void ScanCellDelegate::drawGlyphRun(QPainter *painter, const QStyleOptionViewIte
     painter->setPen(QPen(cell.palette.brush(ItemViewLook::textColorGroup(cell.state), role), 0));
     const QPointF origin(placed.left(), placed.top() + glyphs.ascent());
     if (shortcuts_.glyphTiles)
-        learned_.tiles.draw(painter, origin, glyphs.run(cell.text), glyphs.widthOf(cell.text), placed.top(),
-                            placed.height());
+        learned_.tiles.draw(painter, origin, glyphs.run(cell.text), width, placed.top(), placed.height());
     else
         painter->drawGlyphRun(origin, glyphs.run(cell.text));
     if (overflows)

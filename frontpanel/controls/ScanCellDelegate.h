@@ -59,8 +59,9 @@ private:
     QStyleOptionViewItem fittedCell(const QStyleOptionViewItem &option, const QModelIndex &index) const;
     // ItemViewLook::textRoom() for `cell`.
     QRect textRoom(const QStyleOptionViewItem &cell) const;
-    // `overflows`: the text is wider than `room`, so it is cut at the cell's edge.
-    void drawGlyphRun(QPainter *painter, const QStyleOptionViewItem &cell, const QRect &room, bool overflows) const;
+    // `width`: the text's advance; where it is wider than `room`, the text
+    // is cut at the cell's edge.
+    void drawGlyphRun(QPainter *painter, const QStyleOptionViewItem &cell, const QRect &room, qreal width) const;
 
     // Whether the style paints an item panel for `cell`, known for the
     // last style, state, palette and size asked about.
