@@ -41,23 +41,25 @@ qreal AsciiGlyphs::widthOf(QStringView text) const
 
 const QGlyphRun &AsciiGlyphs::run(QStringView text)
 {
-    QList<quint32> indexes;
-    QList<QPointF> positions;
-    indexes.reserve(text.size());
-    positions.reserve(text.size());
+    // The run lets go of the lists first, so that they are filled again in
+    // the room they have, with no allocation.
+    run_.setGlyphIndexes({});
+    run_.setPositions({});
+    indexes_.clear();
+    positions_.clear();
     qreal x = 0;
     for (const QChar c : text) {
         const Glyph &glyph = ascii_[c.unicode() < ascii_.size() ? c.unicode() : 0];
         if (glyph.index == 0) {
-            indexes.clear();
-            positions.clear();
+            indexes_.clear();
+            positions_.clear();
             break;
         }
-        indexes.append(glyph.index);
-        positions.append(QPointF(x, 0));
+        indexes_.append(glyph.index);
+        positions_.append(QPointF(x, 0));
         x += glyph.advance;
     }
-    run_.setGlyphIndexes(indexes);
-    run_.setPositions(positions);
+    run_.setGlyphIndexes(indexes_);
+    run_.setPositions(positions_);
     return run_;
 }

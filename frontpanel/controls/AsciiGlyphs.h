@@ -44,4 +44,6 @@ private:
     std::array<Glyph, 128> ascii_{};
     bool prepared_ = false;
     QGlyphRun run_;
+    QList<quint32> indexes_; // run_'s, kept for their room
+    QList<QPointF> positions_;
 };
