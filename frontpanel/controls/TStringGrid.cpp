@@ -4,10 +4,13 @@
 #include "ItemViewLook.h"
 #include "StringGridModel.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 TStringGrid::TStringGrid(QWidget *parent)
     : QTableView(parent), cells_(new StringGridModel(this)), cellPainter_(new ScanCellDelegate(this))
@@ -49,6 +52,59 @@ void TStringGrid::takeSize()
         sized_ = true;
         cells_->resize(colCount_, rowCount_);
     }
+}
+
+TStringGrid::Batch::Batch(TStringGrid *grid) : grid_(grid)
+{
+    ++grid_->batches_;
+}
+
+TStringGrid::Batch::~Batch()
+{
+    if (--grid_->batches_ == 0)
+        grid_->updateChanged();
+}
+
+void TStringGrid::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+{
+    // What the view does for one changed cell with no editor, when no
+    // assistive technology listens, is to update its area: that is left for
+    // the batch. Anything else is the view's.
+    if (batches_ == 0 || topLeft != bottomRight || !topLeft.isValid() || isPersistentEditorOpen(topLeft) ||
+        state() == EditingState || QAccessible::isActive()) {
+        QTableView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    if (isVisible()) {
+        const QRect area = visualRect(topLeft);
+        if (viewport()->rect().intersects(area))
+            changed_.append(area);
+    }
+}
+
+void TStringGrid::updateChanged()
+{
+    if (changed_.isEmpty())
+        return;
+    // By rows, then from left to right, side by side ones joined: fewer
+    // and wider rectangles to unite.
+    std::sort(changed_.begin(), changed_.end(), [](const QRect &a, const QRect &b) {
+        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+    });
+    QList<QRect> rows;
+    for (const QRect &area : changed_) {
+        if (!rows.isEmpty() && rows.back().top() == area.top() && rows.back().height() == area.height() &&
+            rows.back().right() + 1 >= area.left()) {
+            rows.back().setRight(std::max(rows.back().right(), area.right()));
+            continue;
+        }
+        rows.append(area);
+    }
+    changed_.clear();
+    QRegion region;
+    for (const QRect &row : rows)
+        region += row;
+    viewport()->update(region);
 }
 
 QString TStringGrid::cell(int column, int row) const

@@ -26,6 +26,20 @@ public:
     void setColCount(int columns);
     void setRowCount(int rows);
 
+    // Cells written while one of these lives are repainted together when
+    // the last one goes: one update of the changed cells' region in place
+    // of one update a cell.
+    class Batch {
+    public:
+        explicit Batch(TStringGrid *grid);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        TStringGrid *grid_;
+    };
+
     // In the grid's own numbering: row 0 is the heading row. Outside the grid: "".
     QString cell(int column, int row) const;
     // Writes the cell when its text differs; true when it did.
@@ -46,6 +60,10 @@ protected:
     // The cells, then, where they do not stroke it, their grid lines: all
     // of them at once.
     void paintEvent(QPaintEvent *event) override;
+    // A changed cell's area, within a Batch, is kept for the batch's update
+    // (where no assistive technology listens for each cell's change).
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles = QList<int>()) override;
 
 private:
     StringGridModel *cells_;
@@ -54,10 +72,14 @@ private:
     int colCount_ = 0;
     int rowCount_ = 0;
     bool sized_ = false;
+    int batches_ = 0;
+    QList<QRect> changed_; // the areas of the cells changed within the batches
 
     // Gives the texts the grid's size, once it is first written or polished.
     void takeSize();
     // The allowed shortcuts that the present style sheet and direction
     // allow; the text room learned under the old settings is forgotten.
     void followSettings();
+    // Updates the areas of the cells changed within the batches.
+    void updateChanged();
 };

@@ -236,7 +236,9 @@ void TForm1::ADCIdle()
     const QLocale locale = QLocale::system();
     const QString separator = locale.decimalPoint();
     // A value that stays the same is not formatted again, and a cell whose
-    // text stays the same is not written, so it is not repainted.
+    // text stays the same is not written, so it is not repainted; the
+    // changed cells are repainted together.
+    const TStringGrid::Batch changedCells(ADCDataSG);
     for (int i = 1; i <= delivered; ++i)
         for (std::size_t j = 0; j < kChannelsPerScan; ++j) {
             const std::size_t place = static_cast<std::size_t>(i - 1) * kChannelsPerScan + j;
