@@ -2,7 +2,6 @@
 #include "GlyphTiles.h"
 
 #include <QGlyphRun>
-#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -51,11 +50,6 @@ bool uniform(const QImage &image, const QRect &area, quint32 colour)
         if (std::memcmp(row(image, y) + area.left(), line.constData(), bytes) != 0)
             return false;
     return true;
-}
-
-bool integral(qreal value)
-{
-    return std::floor(value) == value;
 }
 
 quint64 fractionOf(qreal value)
@@ -114,25 +108,16 @@ GlyphTiles::Atlas *GlyphTiles::atlasAt(const Place &place)
 bool GlyphTiles::lay(QPainter *painter, const QPointF &origin, const QGlyphRun &run, qreal advance, int top,
                      int height, Laid *laid)
 {
-    QPaintEngine *engine = painter->paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
-        engine->paintDevice()->devType() != QInternal::Image)
+    if (!laid->pixels || painter->pen().brush().style() != Qt::SolidPattern)
         return false;
-    const auto *image = static_cast<const QImage *>(engine->paintDevice());
-    const QTransform toDevice = painter->deviceTransform();
-    if (image->depth() != 32 || toDevice.type() > QTransform::TxTranslate || !integral(toDevice.dx()) ||
-        !integral(toDevice.dy()) || painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
-        painter->opacity() != 1.0 || painter->pen().brush().style() != Qt::SolidPattern)
-        return false;
+    const DevicePixels &pixels = *laid->pixels;
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     const qsizetype count = glyphs.size();
     if (count == 0 || positions.size() != count || count + 3 > laid->boxLeft.capacity() || height <= 0 ||
         std::any_of(glyphs.cbegin(), glyphs.cend(), [](quint32 glyph) { return glyph >= kEdge; }))
         return false;
-    laid->image = image;
-    laid->offset = QPoint(static_cast<int>(toDevice.dx()), static_cast<int>(toDevice.dy()));
-    const QPointF start = origin + QPointF(laid->offset);
+    const QPointF start = origin + QPointF(pixels.offset());
     QVarLengthArray<qreal, 40> xs;
     for (const QPointF &at : positions)
         xs.append(start.x() + at.x());
@@ -145,12 +130,12 @@ bool GlyphTiles::lay(QPainter *painter, const QPointF &origin, const QGlyphRun &
         laid->boxLeft.append(left);
     }
     laid->boxLeft.append(laid->boxLeft.back() + kEndBox);
-    laid->line = QRect(QPoint(laid->boxLeft.front(), top + laid->offset.y()),
-                       QPoint(laid->boxLeft.back() - 1, top + laid->offset.y() + height - 1));
-    if (!image->rect().contains(laid->line))
+    laid->line = QRect(QPoint(laid->boxLeft.front(), top + pixels.offset().y()),
+                       QPoint(laid->boxLeft.back() - 1, top + pixels.offset().y() + height - 1));
+    if (!pixels.image().rect().contains(laid->line))
         return false;
-    laid->background = row(*image, laid->line.top())[laid->line.left()];
-    if (!uniform(*image, laid->line, laid->background))
+    laid->background = pixels.constRow(laid->line.top())[laid->line.left()];
+    if (!uniform(pixels.image(), laid->line, laid->background))
         return false;
     const QPen &pen = painter->pen();
     laid->atlas = atlasAt({fractionOf(start.y() + positions.front().y()), std::bit_cast<quint64>(pen.color().rgba64()),
@@ -165,11 +150,10 @@ bool GlyphTiles::lay(QPainter *painter, const QPointF &origin, const QGlyphRun &
 void GlyphTiles::draw(QPainter *painter, const QPointF &origin, const QGlyphRun &run, qreal advance, int top,
                       int height)
 {
+    Laid laid;
+    laid.pixels = DevicePixels::of(painter);
     const Setting setting{run.rawFont(), painter->device()->devType(),
-                          painter->paintEngine() && painter->paintEngine()->paintDevice() &&
-                                  painter->paintEngine()->paintDevice()->devType() == QInternal::Image
-                              ? static_cast<const QImage *>(painter->paintEngine()->paintDevice())->format()
-                              : QImage::Format_Invalid,
+                          laid.pixels ? laid.pixels->image().format() : QImage::Format_Invalid,
                           static_cast<int>(painter->renderHints())};
     if (!(setting == setting_) || kept_ + static_cast<qsizetype>(atlases_.size()) > kMostKept) {
         atlases_.clear();
@@ -177,7 +161,6 @@ void GlyphTiles::draw(QPainter *painter, const QPointF &origin, const QGlyphRun 
         kept_ = 0;
         setting_ = setting;
     }
-    Laid laid;
     if (!lay(painter, origin, run, advance, top, height, &laid)) {
         painter->drawGlyphRun(origin, run);
         return;
@@ -211,28 +194,26 @@ void GlyphTiles::draw(QPainter *painter, const QPointF &origin, const QGlyphRun 
     if (tiles.size() == laid.boxes.size())
         return copy(painter, laid, tiles);
     painter->drawGlyphRun(origin, run);
-    if (painted(painter, laid.line))
+    if (laid.pixels->painted(laid.line))
         keepBoxes(laid);
 }
 
 void GlyphTiles::copy(QPainter *painter, const Laid &laid, const QVarLengthArray<const Tile *, 40> &tiles)
 {
+    const DevicePixels &pixels = *laid.pixels;
     const QRect &line = laid.line;
     // Where the whole line is painted, the ink goes straight onto it: the
     // rest of it is the background already.
-    const bool straight = painted(painter, line);
+    const bool straight = pixels.painted(line);
     if (!straight) {
-        if (line_.format() != laid.image->format() || line_.width() < line.width() ||
+        if (line_.format() != pixels.image().format() || line_.width() < line.width() ||
             line_.height() < line.height())
             line_ = QImage(std::max(line.width(), line_.width()), std::max(line.height(), line_.height()),
-                           laid.image->format());
+                           pixels.image().format());
         line_.fill(laid.background);
     }
-    // The device is the image the engine paints on, so its pixels are changed
-    // as the engine changes them.
-    uchar *bits = straight ? const_cast<uchar *>(laid.image->constScanLine(line.top())) + line.left() * 4
-                           : line_.bits();
-    const qsizetype stride = straight ? laid.image->bytesPerLine() : line_.bytesPerLine();
+    uchar *bits = straight ? reinterpret_cast<uchar *>(pixels.row(line.top()) + line.left()) : line_.bits();
+    const qsizetype stride = straight ? pixels.image().bytesPerLine() : line_.bytesPerLine();
     for (qsizetype box = 0; box < tiles.size(); ++box) {
         const Tile &tile = *tiles[box];
         const quint32 *in = tile.pixels.constData();
@@ -245,24 +226,8 @@ void GlyphTiles::copy(QPainter *painter, const Laid &laid, const QVarLengthArray
     // The line's pixels are the ones the glyphs would leave: they replace
     // what is there, within the painter's clip.
     painter->setCompositionMode(QPainter::CompositionMode_Source);
-    painter->drawImage(line.topLeft() - laid.offset, line_, QRect(QPoint(), line.size()));
+    painter->drawImage(line.topLeft() - pixels.offset(), line_, QRect(QPoint(), line.size()));
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-}
-
-// Whether all of `area` (device pixels) is inside the painter's clip, so
-// that what the engine draws there is all it would draw.
-bool GlyphTiles::painted(QPainter *painter, const QRect &area) const
-{
-    const QPaintDevice *device = painter->paintEngine()->paintDevice();
-    QRegion clip = painter->paintEngine()->systemClip();
-    if (clip.isEmpty())
-        clip = QRect(0, 0, device->width(), device->height());
-    if (painter->hasClipping())
-        clip &= painter->deviceTransform().map(painter->clipRegion());
-    for (const QRect &part : clip)
-        if (part.contains(area))
-            return true;
-    return QRegion(area).subtracted(clip).isEmpty();
 }
 
 void GlyphTiles::keepBoxes(const Laid &laid)
@@ -274,11 +239,12 @@ void GlyphTiles::keepBoxes(const Laid &laid)
                          QPoint(laid.boxLeft[box + 1] - 1, laid.line.bottom()));
         Tile tile;
         tile.width = area.width();
+        const DevicePixels &pixels = *laid.pixels;
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
-                if (row(*laid.image, y)[x] != laid.background)
+                if (pixels.constRow(y)[x] != laid.background)
                     tile.ink |= QRect(x - area.left(), y - area.top(), 1, 1);
-        read(*laid.image, tile.ink.translated(area.topLeft()), &tile.pixels);
+        read(pixels.image(), tile.ink.translated(area.topLeft()), &tile.pixels);
         if (laid.atlas->keep(laid.boxes[box], std::move(tile)))
             ++kept_;
     }
@@ -288,9 +254,9 @@ void GlyphTiles::keepBoxes(const Laid &laid)
 // each where its ink goes besides its own box.
 void GlyphTiles::drawWatching(QPainter *painter, const QPointF &origin, const QGlyphRun &run, const Laid &laid)
 {
-    const QImage &image = *laid.image;
+    const QImage &image = laid.pixels->image();
     const QRect watched = laid.line.adjusted(-kWatched, -kWatched, kWatched, kWatched);
-    if (!image.rect().contains(watched) || !painted(painter, watched)) {
+    if (!laid.pixels->painted(watched)) {
         painter->drawGlyphRun(origin, run);
         return;
     }

@@ -13,12 +13,15 @@
 // background is another, the engine draws.
 #pragma once
 
+#include "DevicePixels.h"
+
 #include <QHash>
 #include <QImage>
 #include <QRawFont>
 #include <QVarLengthArray>
 
 #include <array>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -93,9 +96,8 @@ private:
     // A run laid on the device: its line, and its boxes from left to right,
     // box 0 and the last being the end boxes.
     struct Laid {
-        const QImage *image = nullptr;
-        QPoint offset; // logical to device
-        QRect line;    // in device pixels, the end boxes included
+        std::optional<DevicePixels> pixels;
+        QRect line; // in device pixels, the end boxes included
         quint32 background = 0;
         QVarLengthArray<int, 40> boxLeft; // box j from boxLeft[j] to boxLeft[j + 1]
         Atlas *atlas = nullptr;
@@ -108,7 +110,6 @@ private:
              Laid *laid);
     Atlas *atlasAt(const Place &place);
     void copy(QPainter *painter, const Laid &laid, const QVarLengthArray<const Tile *, 40> &tiles);
-    bool painted(QPainter *painter, const QRect &area) const;
     void keepBoxes(const Laid &laid);
     void drawWatching(QPainter *painter, const QPointF &origin, const QGlyphRun &run, const Laid &laid);
 
