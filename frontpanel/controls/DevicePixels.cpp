@@ -43,3 +43,17 @@ bool DevicePixels::painted(const QRect &area) const
             return true;
     return QRegion(area).subtracted(*clip_).isEmpty();
 }
+
+std::optional<quint32> DevicePixels::opaquePixel(const QColor &colour) const
+{
+    switch (image_->format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        if (colour.alpha() == 255)
+            return colour.rgba();
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}

@@ -6,6 +6,7 @@
 // the painter's clip lets all of an area be painted.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -30,6 +31,10 @@ public:
     // Row `y`'s pixels. They are the ones the engine paints on: what is
     // written there is on the device as if the engine had painted it.
     quint32 *row(int y) const { return reinterpret_cast<quint32 *>(bits_ + y * stride_); }
+    // The pixel that an opaque `colour` fills, where the image's format
+    // keeps it as 0xffRRGGBB; none in other formats, or for a colour that
+    // lets anything through.
+    std::optional<quint32> opaquePixel(const QColor &colour) const;
     const quint32 *constRow(int y) const { return row(y); }
 
 private:

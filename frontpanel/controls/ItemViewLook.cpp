@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "ItemViewLook.h"
 
+#include "DevicePixels.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace ItemViewLook {
 
@@ -85,9 +89,23 @@ void fillGridLines(QPainter *painter, const QRect &area, const QList<GridSpan> &
         return;
     const int top = rows.front().start, bottom = rows.back().start + rows.back().size - 1;
     const int left = columns.front().start, right = columns.back().start + columns.back().size - 1;
+    // An opaque line whose pixels may be set where it is painted whole is
+    // set there: the pixels the engine's fill would leave.
+    const std::optional<DevicePixels> pixels = DevicePixels::of(painter);
+    const std::optional<quint32> opaque = pixels ? pixels->opaquePixel(colour) : std::nullopt;
+    const quint32 pixel = opaque.value_or(0);
     const auto fill = [&](const QRect &line) {
-        if (const QRect inArea = line & area; !inArea.isEmpty())
-            painter->fillRect(inArea, colour);
+        const QRect inArea = line & area;
+        if (inArea.isEmpty())
+            return;
+        if (opaque) {
+            if (const QRect onDevice = inArea.translated(pixels->offset()); pixels->painted(onDevice)) {
+                for (int y = onDevice.top(); y <= onDevice.bottom(); ++y)
+                    std::fill_n(pixels->row(y) + onDevice.left(), onDevice.width(), pixel);
+                return;
+            }
+        }
+        painter->fillRect(inArea, colour);
     };
     for (const GridSpan &column : columns)
         fill(QRect(column.start + column.size - 1, top, 1, bottom - top + 1));
