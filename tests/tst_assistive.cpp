@@ -12,6 +12,7 @@
 #include "PanelTestMain.h"
 #include "Unit1.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QToolButton>
@@ -36,8 +37,12 @@ void doAction(QObject *object, const QString &action)
     QVERIFY2(actions->actionNames().contains(action),
              qPrintable(object->objectName() + QStringLiteral(" offers ") + actions->actionNames().join(u' ')));
     actions->doAction(action);
-    // A press is an animated click: it comes a moment later.
-    QTest::qWait(250);
+    // A press is an animated click: the button is held down and clicks a
+    // moment later, which on a slow machine may be long after.
+    if (const auto *button = qobject_cast<const QAbstractButton *>(object))
+        QTRY_VERIFY_WITH_TIMEOUT(!button->isDown(), 10000);
+    else
+        QTest::qWait(250);
 }
 
 // "ValueChanged 2" for each value change of `object` that `recorder` heard, in order.
