@@ -17,7 +17,7 @@ void ScanCellDelegate::setShortcuts(const Shortcuts &shortcuts)
     shortcuts_ = shortcuts;
 }
 
-void ScanCellDelegate::forgetTextRoom()
+void ScanCellDelegate::forgetLearned()
 {
     learned_.roomCellSize = QSize();
 }

@@ -43,7 +43,7 @@ public:
     Shortcuts shortcuts() const { return shortcuts_; }
     void setShortcuts(const Shortcuts &shortcuts);
     // Forgets the text room learned, which a new style or font may change.
-    void forgetTextRoom();
+    void forgetLearned();
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     // A scan cell holds a text and nothing else: its text is all the model

@@ -140,7 +140,7 @@ void TStringGrid::followSettings()
     const ScanCellDelegate::Shortcuts shortcuts{usual && allowed_.glyphRuns, usual && allowed_.gridLines,
                                                 usual && allowed_.sharedTextRoom, usual && allowed_.glyphTiles};
     cellPainter_->setShortcuts(shortcuts);
-    cellPainter_->forgetTextRoom();
+    cellPainter_->forgetLearned();
     setShowGrid(!shortcuts.gridLines);
 }
 
