@@ -20,6 +20,8 @@ void ScanCellDelegate::setShortcuts(const Shortcuts &shortcuts)
 void ScanCellDelegate::forgetLearned()
 {
     learned_.roomCellSize = QSize();
+    // A new style may stand where the old one stood, with the same palette.
+    learned_.panel = Learned::Panel();
 }
 
 void ScanCellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const

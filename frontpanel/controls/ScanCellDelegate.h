@@ -42,7 +42,8 @@ public:
 
     Shortcuts shortcuts() const { return shortcuts_; }
     void setShortcuts(const Shortcuts &shortcuts);
-    // Forgets the text room learned, which a new style or font may change.
+    // Forgets what painting learned that a new style, font or direction may
+    // change: the text room, and whether the style paints an item panel.
     void forgetLearned();
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;

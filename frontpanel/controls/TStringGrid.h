@@ -78,7 +78,7 @@ private:
     // Gives the texts the grid's size, once it is first written or polished.
     void takeSize();
     // The allowed shortcuts that the present style sheet and direction
-    // allow; the text room learned under the old settings is forgotten.
+    // allow; what the cells learned under the old settings is forgotten.
     void followSettings();
     // Updates the areas of the cells changed within the batches.
     void updateChanged();
