@@ -2,9 +2,12 @@
 #include "TLabel.h"
 
 #include "AsciiDigit.h"
+#include "ItemViewLook.h"
 #include "TGroupBox.h"
 
 #include <QEvent>
+#include <QPainter>
+#include <QStyleOption>
 
 namespace {
 
@@ -78,4 +81,37 @@ void TLabel::fitCaption()
     setFixedSize(sizeHint());
     if (buddy() && !qobject_cast<const TGroupBox *>(parentWidget()))
         move(placeFor(*defined_));
+}
+
+bool TLabel::paintsAsGlyphRun()
+{
+    const QString caption = text();
+    if (!keepsWidthForDigits_ || caption.isEmpty() || textFormat() != Qt::PlainText || wordWrap() || buddy() ||
+        frameWidth() != 0 || margin() != 0 || indent() > 0 || alignment() != (Qt::AlignLeft | Qt::AlignVCenter) ||
+        layoutDirection() != Qt::LeftToRight || !isEnabled() || devicePixelRatioF() != 1.0 ||
+        (textInteractionFlags() & ~Qt::LinksAccessibleByMouse) != Qt::NoTextInteraction ||
+        ItemViewLook::styleSheetApplies(this) || caption.contains(QLatin1Char('&')) ||
+        !glyphs_.prepare(font(), devicePixelRatioF()))
+        return false;
+    const qreal width = glyphs_.widthOf(caption);
+    return width >= 0 && width <= contentsRect().width();
+}
+
+void TLabel::paintEvent(QPaintEvent *event)
+{
+    if (!paintsAsGlyphRun()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // Where QLabel's one line goes: at the left of the contents, its
+    // ascent and descent centred from top to bottom.
+    const QString caption = text();
+    const QRect contents = contentsRect();
+    const qreal baseline = contents.y() + (contents.height() - (glyphs_.ascent() + glyphs_.descent())) / 2 +
+                           glyphs_.ascent();
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    painter.setPen(QPen(option.palette.brush(foregroundRole()), 0));
+    painter.drawGlyphRun(QPointF(contents.x(), baseline), glyphs_.run(caption));
 }

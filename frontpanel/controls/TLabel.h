@@ -9,8 +9,12 @@
 // that differs from the last only in digits, where the font's digits share
 // one width: most captions of a counting label do. Every label's size is
 // fixed between captions, so a caption that keeps its width does not ask
-// the parent to lay out again.
+// the parent to lay out again. Such a label's caption, which changes at
+// every frame, is painted as a glyph run where that leaves the pixels the
+// label's own text layout would (see paintsAsGlyphRun()).
 #pragma once
+
+#include "AsciiGlyphs.h"
 
 #include <QLabel>
 #include <QRect>
@@ -38,11 +42,19 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void fitCaption();
+    // A one-line plain caption of printable ASCII that fits, in a label with
+    // no frame, margin, indent, buddy, selection or style sheet, enabled,
+    // left to right, at the left and centred from top to bottom, on a
+    // screen of one device pixel a pixel: where QLabel lays out one line
+    // and the style puts it down in the palette's colour for the label.
+    bool paintsAsGlyphRun();
 
     std::optional<QRect> defined_;
     bool keepsWidthForDigits_ = false;
     bool digitsShareOneWidth_ = false;
+    AsciiGlyphs glyphs_;
 };
