@@ -28,7 +28,7 @@ inline ErrorReport::Presenter recordingPresenter()
     {                                                                                                \
         PanelApplication app(argc, argv);                                                            \
         app.setQuitOnLastWindowClosed(false);                                                        \
-        ErrorReport::setPresenter(recordingPresenter());                                   \
+        ErrorReport::setPresenter(recordingPresenter());                                             \
         if (qgetenv("PANEL_TEST_PALETTE") == "dark")                                                 \
             QApplication::setPalette(darkPalette());                                                 \
         TestClass test;                                                                              \
