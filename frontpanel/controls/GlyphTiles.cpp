@@ -61,7 +61,7 @@ quint64 fractionOf(qreal value)
 
 const quint8 *GlyphTiles::Atlas::reachOf(const At &glyph)
 {
-    auto &[key, known] = recentReach[AtHash()(glyph) >> 58];
+    auto &[key, known] = recentReach[AtHash::bitsOf(glyph) >> 58];
     if (known && key == glyph)
         return known;
     const auto found = reach.find(glyph);
@@ -79,7 +79,7 @@ void GlyphTiles::Atlas::learn(const At &glyph, quint8 reached)
 
 const GlyphTiles::Tile *GlyphTiles::Atlas::tileOf(const At &box)
 {
-    auto &[key, known] = recentTiles[AtHash()(box) >> 56];
+    auto &[key, known] = recentTiles[AtHash::bitsOf(box) >> 56];
     if (known && key == box)
         return known;
     const auto found = tiles.find(box);

@@ -57,10 +57,12 @@ private:
         friend bool operator==(const At &, const At &) = default;
     };
     struct AtHash {
-        std::size_t operator()(const At &at) const
+        // 64 bits on every platform, whose top ones pick a slot.
+        static quint64 bitsOf(const At &at)
         {
-            return static_cast<std::size_t>((at.glyphs ^ (at.fractionX * 0x9E3779B97F4A7C15u)) * 0x9E3779B97F4A7C15u);
+            return (at.glyphs ^ (at.fractionX * 0x9E3779B97F4A7C15u)) * 0x9E3779B97F4A7C15u;
         }
+        std::size_t operator()(const At &at) const { return static_cast<std::size_t>((bitsOf(at) >> 32) ^ bitsOf(at)); }
     };
     // Where a glyph's ink was seen to go, besides its own box.
     enum Reach : quint8 { ReachesLeft = 1, ReachesRight = 2, ReachesFar = 4 };
