@@ -24,9 +24,18 @@ QStringList column(const TForm1 &form, int c)
     return cells;
 }
 
+// Threads other than Qt's pooled ones: Qt converts large images on as many
+// of those as it likes and lets them go in its own time.
 int threadCount()
 {
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    int count = 0;
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() != "Thread (pooled)")
+            ++count;
+    }
+    return count;
 }
 
 // The device functions the device header declares, read from the copy built into the suite.
