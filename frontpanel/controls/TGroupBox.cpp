@@ -1,17 +1,41 @@
 // SPDX-License-Identifier: MIT
 #include "TGroupBox.h"
 
+#include "DefinedPlaces.h"
 #include "GroupBoxFrame.h"
-#include "TLabel.h"
 
-#include <QChildEvent>
 #include <QEvent>
-#include <QList>
 #include <QLayout>
 #include <QStyleOptionGroupBox>
 
 #include <algorithm>
-#include <climits>
+
+namespace {
+
+// A visible group box inside `box` that covers it whole, standing in its place.
+bool standsInPlace(const QWidget *child, const QWidget *box)
+{
+    return qobject_cast<const QGroupBox *>(child) && !child->isHidden() && child->geometry().contains(box->rect());
+}
+
+// A box's children with defined coordinates go within its room for them;
+// a box standing in its place is no child to place.
+class GroupBoxPlaces final : public DefinedPlaces {
+public:
+    explicit GroupBoxPlaces(TGroupBox *box) : DefinedPlaces(box), box_(box) {}
+
+protected:
+    QRect room() const override { return box_->roomForChildren(); }
+    bool takesPart(const QWidget *child) const override { return !standsInPlace(child, box_); }
+    bool placesNow() const override { return box_->isVisible() && !box_->layout(); }
+
+private:
+    const TGroupBox *box_;
+};
+
+} // namespace
+
+TGroupBox::TGroupBox(QWidget *parent) : QGroupBox(parent), places_(new GroupBoxPlaces(this)) {}
 
 void TGroupBox::setTitle(const QString &title)
 {
@@ -28,31 +52,16 @@ bool TGroupBox::event(QEvent *event)
         room_.reset();
         break;
     case QEvent::Show: // the first fit comes once all the definition is in place
-        fitContents();
+        if (layout())
+            fitLayout(roomForChildren());
         break;
     case QEvent::Resize: // the frame's bottom and right lines move
         room_.reset();
-        break;
-    case QEvent::ChildAdded:
-        // A child that changes its size (a label taking its caption's) may
-        // need another place: a label keeps its right edge.
-        if (QObject *child = static_cast<QChildEvent *>(event)->child(); child->isWidgetType())
-            child->installEventFilter(this);
-        break;
-    case QEvent::ChildRemoved:
-        defined_.remove(static_cast<QChildEvent *>(event)->child());
         break;
     default:
         break;
     }
     return handled;
-}
-
-bool TGroupBox::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Resize && !placing_ && !layout() && watched->parent() == this)
-        fitContents();
-    return QGroupBox::eventFilter(watched, event);
 }
 
 void TGroupBox::changeEvent(QEvent *event)
@@ -79,15 +88,11 @@ void TGroupBox::paintEvent(QPaintEvent *event)
         QGroupBox::paintEvent(event);
 }
 
-bool TGroupBox::standsInPlace(const QWidget *child) const
-{
-    return qobject_cast<const QGroupBox *>(child) && !child->isHidden() && child->geometry().contains(rect());
-}
-
 bool TGroupBox::coveredByABoxInside() const
 {
     const auto children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    return std::any_of(children.begin(), children.end(), [this](const QWidget *child) { return standsInPlace(child); });
+    return std::any_of(children.begin(), children.end(),
+                       [this](const QWidget *child) { return standsInPlace(child, this); });
 }
 
 QMargins TGroupBox::frameInsets() const
@@ -146,48 +151,7 @@ void TGroupBox::fitContents()
     if (layout())
         fitLayout(roomForChildren());
     else
-        placeChildren();
-}
-
-QRect TGroupBox::definedGeometry(const QWidget *child)
-{
-    auto known = defined_.find(child);
-    if (known == defined_.end()) {
-        // A label has moved itself before it came into a box, if at all.
-        const auto *label = qobject_cast<const TLabel *>(child);
-        known = defined_.insert(child, label ? label->definedGeometry() : child->geometry());
-    }
-    return *known;
-}
-
-void TGroupBox::placeChildren()
-{
-    QList<QWidget *> children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    // A box standing in this one's place is no child to fit.
-    children.removeIf([this](const QWidget *child) { return standsInPlace(child); });
-    if (children.isEmpty())
-        return;
-    const QRect room = roomForChildren();
-    // The contents move as one, by what the defined first row and column
-    // lack of the room: whatever size the labels' captions give them.
-    QList<QPoint> places;
-    int left = INT_MAX, top = INT_MAX;
-    for (const QWidget *child : children) {
-        const QRect defined = definedGeometry(child);
-        const auto *label = qobject_cast<const TLabel *>(child);
-        places.append(label ? label->placeFor(defined) : defined.topLeft());
-        left = std::min(left, defined.left());
-        top = std::min(top, defined.top());
-    }
-    const QPoint offset(std::max(0, room.left() - left), std::max(0, room.top() - top));
-    placing_ = true;
-    for (qsizetype i = 0; i < children.size(); ++i) {
-        QPoint place = places[i] + offset;
-        place.setX(std::max(place.x(), room.left()));
-        if (children[i]->pos() != place)
-            children[i]->move(place);
-    }
-    placing_ = false;
+        places_->place();
 }
 
 void TGroupBox::fitLayout(const QRect &room)

@@ -3,11 +3,10 @@
 // and caption its style paints, so that no frame line touches a child and
 // no child covers the caption. The first row keeps the style's layout
 // spacing below the top line.
-// - Children placed by coordinates are placed by the box alone, from their
-//   defined places: they move together, just far enough, where the style
-//   leaves less room above or left of them than the definition does; a
-//   label that names a control keeps its right edge there as its caption
-//   changes, within the room, and the others stay where they are.
+// - Children placed by coordinates keep their defined places within the
+//   room the frame leaves (DefinedPlaces): they move together, just far
+//   enough, where the style leaves less room above or left of them than the
+//   definition does.
 // - Laid-out children (a radio group's items) get the layout margins that
 //   keep them clear of the lines; the box grows upwards, keeping its bottom
 //   edge, where they do not fit.
@@ -17,17 +16,17 @@
 #pragma once
 
 #include <QGroupBox>
-#include <QHash>
 #include <QMargins>
-#include <QPoint>
 #include <QRect>
 
 #include <optional>
 
+class DefinedPlaces;
+
 class TGroupBox : public QGroupBox {
     Q_OBJECT
 public:
-    using QGroupBox::QGroupBox;
+    explicit TGroupBox(QWidget *parent = nullptr);
 
     // Hides QGroupBox::setTitle, which the window definition's code calls on
     // a TGroupBox: the caption's room is the children's to keep clear of.
@@ -40,18 +39,12 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void fitContents();
-    void placeChildren();
-    // The geometry the definition gives `child`, taken when first asked.
-    QRect definedGeometry(const QWidget *child);
     void fitLayout(const QRect &room);
-    // A visible group box inside that covers this one whole, standing in its place.
-    bool standsInPlace(const QWidget *child) const;
     bool coveredByABoxInside() const;
     // The rectangle inside the frame lines the style paints for this box;
     // an edge where it paints no line is left at the box's edge.
@@ -60,10 +53,8 @@ private:
     QMargins frameInsets() const;
     QRect measureRoom() const;
 
-    // The children's defined geometries, taken when the box first places them.
-    QHash<const QObject *, QRect> defined_;
-    // True while the box moves its children itself.
-    bool placing_ = false;
+    // Places the children that have defined coordinates.
+    DefinedPlaces *places_;
     // How much taller than defined the box now is.
     int grown_ = 0;
     // The layout margins the definition gives, once read.

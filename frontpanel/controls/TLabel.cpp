@@ -3,7 +3,6 @@
 
 #include "AsciiDigit.h"
 #include "ItemViewLook.h"
-#include "TGroupBox.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -66,11 +65,6 @@ QRect TLabel::definedGeometry() const
     return defined_.value_or(geometry());
 }
 
-QPoint TLabel::placeFor(const QRect &defined) const
-{
-    return buddy() ? QPoint(defined.right() + 1 - width(), defined.top()) : defined.topLeft();
-}
-
 void TLabel::fitCaption()
 {
     if (!defined_)
@@ -79,8 +73,6 @@ void TLabel::fitCaption()
     // caption could grow the label but never shrink it.
     setMinimumSize(0, 0);
     setFixedSize(sizeHint());
-    if (buddy() && !qobject_cast<const TGroupBox *>(parentWidget()))
-        move(placeFor(*defined_));
 }
 
 bool TLabel::paintsAsGlyphRun()

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A label that takes its caption's size whenever its text, font or style
-// changes. A label that names a control (its buddy) keeps its right edge,
-// so a font wider than the definition's grows it away from the control beside
-// it and the label before it, not over them. In a TGroupBox, which places
-// all its children, the box moves it there; elsewhere it moves itself.
+// changes. Where it then stands is its container's to say (DefinedPlaces):
+// it keeps the geometry the definition gave it for that.
 //
 // A label that keeps its width for digits is not sized again for a caption
 // that differs from the last only in digits, where the font's digits share
@@ -36,9 +34,6 @@ public:
     // The geometry the label had when it first fitted a caption: the
     // window definition's.
     QRect definedGeometry() const;
-    // Where the label stands at its present size, for the defined geometry
-    // `defined`: its right edge kept when it names a control.
-    QPoint placeFor(const QRect &defined) const;
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -2,6 +2,7 @@
 #include "Unit1.h"
 
 #include "DacCounts.h"
+#include "DefinedPlaces.h"
 #include "LongTime.h"
 #include "ErrorReport.h"
 #include "PanelErrors.h"
@@ -73,6 +74,10 @@ TForm1::TForm1(QWidget *parent)
     for (QWidget *control : {static_cast<QWidget *>(PageControl1), static_cast<QWidget *>(BitBtn1),
                              static_cast<QWidget *>(BitBtn2), static_cast<QWidget *>(Memo1)})
         anchors->moveWithRightEdge(control);
+
+    // The page's labels keep their right edges by the fields they name,
+    // from now on: the page may be the one not shown.
+    (new DefinedPlaces(TabSheet4))->place();
 
     centreOnScreen();
 
