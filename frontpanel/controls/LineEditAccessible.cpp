@@ -1,32 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "LineEditAccessible.h"
 
-#include "TUpDown.h"
-
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QLocale>
 
-#include <cmath>
-
-LineEditAccessible::LineEditAccessible(QLineEdit *edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
-
-QAccessibleInterface *LineEditAccessible::factory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("QLineEdit"))
-        if (auto *edit = qobject_cast<QLineEdit *>(object))
-            return new LineEditAccessible(edit);
-    return nullptr;
-}
+LineEditAccessible::LineEditAccessible(QLineEdit *edit, QAccessible::Role role) : QAccessibleWidget(edit, role) {}
 
 QLineEdit *LineEditAccessible::edit() const
 {
     return static_cast<QLineEdit *>(widget());
-}
-
-TUpDown *LineEditAccessible::spinner() const
-{
-    return TUpDown::attachedTo(edit());
 }
 
 QString LineEditAccessible::shownText() const
@@ -41,11 +23,6 @@ int LineEditAccessible::resolved(int offset) const
     if (offset == -2)
         return cursorPosition();
     return offset;
-}
-
-QAccessible::Role LineEditAccessible::role() const
-{
-    return spinner() ? QAccessible::SpinBox : QAccessible::EditableText;
 }
 
 QAccessible::State LineEditAccessible::state() const
@@ -80,8 +57,6 @@ void *LineEditAccessible::interface_cast(QAccessible::InterfaceType t)
         return static_cast<QAccessibleTextInterface *>(this);
     case QAccessible::EditableTextInterface:
         return static_cast<QAccessibleEditableTextInterface *>(this);
-    case QAccessible::ValueInterface:
-        return spinner() ? static_cast<QAccessibleValueInterface *>(this) : nullptr;
     default:
         return QAccessibleWidget::interface_cast(t);
     }
@@ -214,41 +189,4 @@ void LineEditAccessible::replaceText(int startOffset, int endOffset, const QStri
     if (edit()->isReadOnly() || startOffset < 0 || startOffset > endOffset || endOffset > now.size())
         return;
     edit()->setText(QString(now).replace(startOffset, endOffset - startOffset, text));
-}
-
-// The number the field shows, or the spinner's position where it shows none.
-QVariant LineEditAccessible::currentValue() const
-{
-    bool ok = false;
-    const double shown = QLocale::system().toDouble(edit()->text().trimmed(), &ok);
-    if (ok)
-        return shown;
-    const TUpDown *upDown = spinner();
-    return upDown ? QVariant(upDown->position()) : QVariant();
-}
-
-void LineEditAccessible::setCurrentValue(const QVariant &value)
-{
-    bool ok = false;
-    const double wanted = value.toDouble(&ok);
-    if (TUpDown *upDown = spinner(); upDown && ok && std::isfinite(wanted))
-        upDown->moveTo(static_cast<int>(std::lround(wanted)));
-}
-
-QVariant LineEditAccessible::maximumValue() const
-{
-    const TUpDown *upDown = spinner();
-    return upDown ? QVariant(upDown->maximum()) : QVariant();
-}
-
-QVariant LineEditAccessible::minimumValue() const
-{
-    const TUpDown *upDown = spinner();
-    return upDown ? QVariant(upDown->minimum()) : QVariant();
-}
-
-QVariant LineEditAccessible::minimumStepSize() const
-{
-    const TUpDown *upDown = spinner();
-    return upDown ? QVariant(upDown->increment()) : QVariant();
 }

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What assistive technologies see of a line edit, in place of Qt's own: the
 // text and editing interfaces, whose queries by offset all end (Qt 6.4's
-// own never returns from the word or sentence at the end of the text); and
-// for an edit with a spinner attached, the role and value of a spin button,
-// so that a screen reader speaks each step's new value.
+// own never returns from the word or sentence at the end of the text).
 #pragma once
 
 #include "TextItems.h"
@@ -11,19 +9,13 @@
 #include <QAccessibleWidget>
 
 class QLineEdit;
-class TUpDown;
 
 class LineEditAccessible : public QAccessibleWidget,
                            public QAccessibleTextInterface,
-                           public QAccessibleEditableTextInterface,
-                           public QAccessibleValueInterface {
+                           public QAccessibleEditableTextInterface {
 public:
-    explicit LineEditAccessible(QLineEdit *edit);
+    explicit LineEditAccessible(QLineEdit *edit, QAccessible::Role role = QAccessible::EditableText);
 
-    // For QAccessible::installFactory: an interface for each QLineEdit.
-    static QAccessibleInterface *factory(const QString &className, QObject *object);
-
-    QAccessible::Role role() const override;
     QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString &text) override;
@@ -55,16 +47,10 @@ public:
     void insertText(int offset, const QString &text) override;
     void replaceText(int startOffset, int endOffset, const QString &text) override;
 
-    // QAccessibleValueInterface, for an edit with a spinner
-    QVariant currentValue() const override;
-    void setCurrentValue(const QVariant &value) override;
-    QVariant maximumValue() const override;
-    QVariant minimumValue() const override;
-    QVariant minimumStepSize() const override;
+protected:
+    QLineEdit *edit() const;
 
 private:
-    QLineEdit *edit() const;
-    TUpDown *spinner() const;
     // What the edit shows, as assistive technologies may read it: nothing
     // of a hidden text.
     QString shownText() const;

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QToolButton>
 
 TUpDown::TUpDown(QWidget *parent) : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this))
@@ -21,13 +22,35 @@ TUpDown::TUpDown(QWidget *parent) : QWidget(parent), up_(new QToolButton(this)),
     connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
 }
 
+namespace {
+
+constexpr char kSpinnerProperty[] = "spinner";
+
+// An interface made for `edit` before its spinner changed has the wrong
+// role and interfaces: the next query makes one from the factory again.
+// Qt makes an edit's interface as soon as the edit reports a change, with
+// or without an assistive technology, so there is usually one to forget.
+void forgetAccessibleInterface(QLineEdit *edit)
+{
+    if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(edit))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+}
+
+} // namespace
+
 void TUpDown::setAssociate(QLineEdit *edit)
 {
-    if (associate_)
+    if (associate_) {
         associate_->removeEventFilter(this);
+        associate_->setProperty(kSpinnerProperty, QVariant());
+        forgetAccessibleInterface(associate_);
+    }
     associate_ = edit;
-    if (associate_)
+    if (associate_) {
         associate_->installEventFilter(this);
+        associate_->setProperty(kSpinnerProperty, QVariant::fromValue(QPointer<TUpDown>(this)));
+        forgetAccessibleInterface(associate_);
+    }
 }
 
 void TUpDown::takePositionFromText()
@@ -42,12 +65,7 @@ void TUpDown::takePositionFromText()
 
 TUpDown *TUpDown::attachedTo(const QLineEdit *edit)
 {
-    if (!edit || !edit->parentWidget())
-        return nullptr;
-    for (TUpDown *spinner : edit->parentWidget()->findChildren<TUpDown *>(Qt::FindDirectChildrenOnly))
-        if (spinner->associate() == edit)
-            return spinner;
-    return nullptr;
+    return edit ? edit->property(kSpinnerProperty).value<QPointer<TUpDown>>().data() : nullptr;
 }
 
 void TUpDown::step(int direction)

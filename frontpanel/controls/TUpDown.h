@@ -31,6 +31,8 @@ public:
     void setIncrement(int value) { increment_ = value; }
     void setWrap(bool value) { wrap_ = value; }
 
+    // Attaches the spinner to `edit`, which then knows it (attachedTo):
+    // what assistive technologies see of the edit is made anew.
     void setAssociate(QLineEdit *edit);
     QLineEdit *associate() const { return associate_; }
     // The spinner attached to `edit`, if any.

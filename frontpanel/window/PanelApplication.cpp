@@ -2,7 +2,7 @@
 #include "PanelApplication.h"
 
 #include "ErrorReport.h"
-#include "LineEditAccessible.h"
+#include "FieldAccessibleFactory.h"
 
 #include <QAccessible>
 #include <QFont>
@@ -16,7 +16,7 @@ PanelApplication::PanelApplication(int &argc, char **argv) : QApplication(argc, 
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")});
 #endif
-    QAccessible::installFactory(LineEditAccessible::factory);
+    QAccessible::installFactory(fieldAccessibleFactory);
     // The desktop entry that a Wayland compositor matches the window with,
     // for its name and icon: the installed one is named after the program's
     // AppStream ID.
