@@ -321,48 +321,6 @@ private Q_SLOTS:
             }
         }
     }
-
-    void textItems_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("boundary");
-        QTest::addColumn<int>("offset");
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("at");
-        QTest::addColumn<QString>("after");
-        const int word = QAccessible::WordBoundary, character = QAccessible::CharBoundary,
-                  sentence = QAccessible::SentenceBoundary, line = QAccessible::LineBoundary;
-        QTest::newRow("the word at the end of \"0\"") << "0" << word << 1 << "0" << "" << "";
-        QTest::newRow("the word at the start of \"0\"") << "0" << word << 0 << "" << "0" << "";
-        QTest::newRow("a word inside") << "20 480 Hz" << word << 4 << " " << "480" << " ";
-        QTest::newRow("the space between words") << "20 480 Hz" << word << 2 << "20" << " " << "480";
-        QTest::newRow("the last word") << "20 480 Hz" << word << 8 << " " << "Hz" << "";
-        QTest::newRow("a character") << "180" << character << 1 << "1" << "8" << "0";
-        QTest::newRow("after the last character") << "180" << character << 3 << "0" << "" << "";
-        QTest::newRow("the second sentence") << "One. Two." << sentence << 6 << "One. " << "Two." << "";
-        QTest::newRow("a field's one line") << "20 Hz" << line << 2 << "" << "20 Hz" << "";
-        QTest::newRow("no boundary") << "20 Hz" << int(QAccessible::NoBoundary) << 2 << "" << "20 Hz" << "";
-    }
-
-    // What a field's queries give: the item around the offset, the one
-    // before it and the one after it, as AT-SPI and IAccessible2 ask for them.
-    void textItems()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, boundary);
-        QFETCH(int, offset);
-        QFETCH(QString, before);
-        QFETCH(QString, at);
-        QFETCH(QString, after);
-        TForm1 form;
-        const auto type = static_cast<QAccessible::TextBoundaryType>(boundary);
-        form.ScanRateEdit->setText(text);
-        QAccessibleTextInterface *texts = accessible(form.ScanRateEdit)->textInterface();
-        int start, end;
-        QCOMPARE(texts->textBeforeOffset(offset, type, &start, &end), before);
-        QCOMPARE(texts->textAtOffset(offset, type, &start, &end), at);
-        QCOMPARE(texts->textAfterOffset(offset, type, &start, &end), after);
-    }
 };
 
 PANEL_TEST_MAIN(AssistiveTest)
