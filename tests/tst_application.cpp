@@ -2,6 +2,7 @@
 // The application object: errors escaping a handler are shown and the
 // program goes on.
 #include "ErrorPresenterGuard.h"
+#include "InvalidCastError.h"
 #include "PanelErrors.h"
 #include "PanelTestMain.h"
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The eight bit check boxes: which bit, which flag, which log line.
 #include "FakeDevice.h"
-#include "PanelErrors.h"
 #include "LogLines.h"
 #include "PanelTestMain.h"
 #include "Unit1.h"

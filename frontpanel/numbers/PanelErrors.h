@@ -12,12 +12,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A handler called by an object of the wrong kind.
-class InvalidCastError : public std::runtime_error {
-public:
-    InvalidCastError() : std::runtime_error("Invalid class typecast") {}
-};
-
 // A floating-point result that has no integer value.
 class InvalidOperationError : public std::runtime_error {
 public:

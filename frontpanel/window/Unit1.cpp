@@ -5,7 +5,7 @@
 #include "DefinedPlaces.h"
 #include "LongTime.h"
 #include "ErrorReport.h"
-#include "PanelErrors.h"
+#include "InvalidCastError.h"
 #include "RightAnchors.h"
 #include "TextToFloat.h"
 #include "USBDAQ.h"
