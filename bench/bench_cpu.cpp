@@ -13,7 +13,7 @@
 // figure; then once the program as it was before frame pacing and with none
 // of the optimisations.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench_cpu [seconds [rounds]]
-//   tests/support/weston-run --size 1920x1080 bench_cpu [seconds [rounds]]   (on Wayland; the X server's
+//   tests/displays/weston-run --size 1920x1080 bench_cpu [seconds [rounds]]   (on Wayland; the X server's
 //   figures are then the compositor's, and the over-the-socket rows mean nothing there)
 #include "ChildProcess.h"
 #include "Optimisations.h"
@@ -61,7 +61,7 @@ double cpuSeconds(pid_t pid)
 // The display server the probes' windows go to, and Qt's platform for it:
 // the X server of $DISPLAY (the process whose command line names that
 // display), or without one the Wayland compositor of $WAYLAND_DISPLAY (a
-// weston whose command line names that socket, as tests/support/weston-run
+// weston whose command line names that socket, as tests/displays/weston-run
 // starts it).
 struct DisplayServer {
     pid_t pid = 0;
@@ -249,7 +249,7 @@ int main(int argc, char **argv)
     xServer = server.pid;
     if (xServer == 0) {
         std::fprintf(stderr, "no display server found: run under xvfb-run -a -s \"-screen 0 1920x1080x24\", or "
-                             "tests/support/weston-run --size 1920x1080\n");
+                             "tests/displays/weston-run --size 1920x1080\n");
         return 1;
     }
     setenv("QT_QPA_PLATFORM", server.platform, 1);

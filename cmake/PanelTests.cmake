@@ -2,7 +2,9 @@
 # How the project's tests are added, for every folder that has tests.
 #   panel_add_test(name COMMAND …)       a CTest test (options below)
 #   panel_test(name LIBRARIES…)          a Qt Test suite on the offscreen platform
+#   panel_tests(LIBRARIES … SUITES …)    several, each from the source of its name
 #   panel_test_variant(suite variant …)  a suite again, as ${suite}_${variant}
+#   panel_real_window_variants(suite…)   suites again in real windows
 # Its settings are variables of the including folder: each folder includes it.
 include_guard(DIRECTORY)
 
@@ -24,7 +26,7 @@ endif()
 set(PANEL_TEST_SWITCHES XVFB WESTON)
 set(PANEL_TEST_VALUES PLATFORM LOCALE TIMEOUT)
 set(PANEL_TEST_LISTS LABELS ENVIRONMENT)
-set(PANEL_WESTON_RUN ${CMAKE_CURRENT_LIST_DIR}/../tests/support/weston-run)
+set(PANEL_WESTON_RUN ${PROJECT_SOURCE_DIR}/tests/displays/weston-run)
 
 # The environment of a test on Qt's platform `platform` in locale `locale`.
 # Wine hands a Windows program no QT_ variable of its own environment, but
@@ -83,6 +85,32 @@ function(panel_test name)
     add_executable(${name} ${name}.cpp)
     target_link_libraries(${name} PRIVATE ${ARGN} panel_test_headers Qt6::Test)
     panel_add_test(${name} COMMAND ${name} PLATFORM offscreen)
+endfunction()
+
+# Qt Test suites that link the same libraries, each built from the source
+# named after it in the including folder.
+function(panel_tests)
+    cmake_parse_arguments(PARSE_ARGV 0 tests "" "" "LIBRARIES;SUITES")
+    foreach(suite IN LISTS tests_SUITES)
+        panel_test(${suite} ${tests_LIBRARIES})
+    endforeach()
+endfunction()
+
+# The suites again in real windows: on Windows on its own platform, run by
+# the real-window label; elsewhere on an X server of their own and, where
+# weston and Qt's Wayland plugin are found (PANEL_WAYLAND), on a Wayland
+# compositor of their own.
+function(panel_real_window_variants)
+    foreach(suite IN LISTS ARGN)
+        if(WIN32)
+            panel_test_variant(${suite} windows PLATFORM windows TIMEOUT 600 LABELS real-window)
+        else()
+            panel_test_variant(${suite} xcb PLATFORM xcb XVFB)
+            if(PANEL_WAYLAND)
+                panel_test_variant(${suite} wayland PLATFORM wayland WESTON)
+            endif()
+        endif()
+    endforeach()
 endfunction()
 
 # The suite `suite` run again as ${suite}_${variant}: on another platform,

@@ -6,7 +6,7 @@ the accessibility bus, as voice control and switch access drive it.
 Usage: frontpanel_e2e_wayland.py PROGRAM ARTIFACT_DIR
 
 Runs inside a D-Bus session (dbus-run-session) on a Wayland compositor
-that takes screenshots (tests/support/weston-run --debug). Weston's
+that takes screenshots (tests/displays/weston-run --debug). Weston's
 headless backend has no seat, so no input reaches the window but what
 assistive technologies send: START and STOP by their press action, C4 by
 its toggle action, "Stop Phase" by its spin button value and its text. The

@@ -7,7 +7,7 @@ they did is read back through the accessibility bus.
 Usage: frontpanel_e2e_wayland_keys.py PROGRAM
 
 Runs inside a D-Bus session (dbus-run-session) on a compositor with a
-seat (tests/support/sway-run), keys sent with wtype. Tabs through every
+seat (tests/displays/sway-run), keys sent with wtype. Tabs through every
 control in the window's order and round again; types into both phase
 fields; switches C1 by Space; presses START and STOP by Space; opens the
 error box with a letter and closes it with Enter; checks the log and the

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A number's text fitted to a room, against the table that the decimal
-// oracle (support/number-fit/oracle.py) worked out on its own.
+// oracle (number-fit/oracle.py) worked out on its own.
 #include "NumberFit.h"
 
 #include <QFile>

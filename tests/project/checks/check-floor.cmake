@@ -5,5 +5,5 @@
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" ALLOWED "${ALLOWED}")
 string(REPLACE "|" ";" QT "${QT}")
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/PanelFloors.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/PanelFloors.cmake)
 panel_check_floor_sources(fixture "${FOLDER}" "${ALLOWED}" "${QT}")
