@@ -6,6 +6,8 @@
 #   panel_test_variant(suite variant …)  a suite again, as ${suite}_${variant}
 #   panel_real_window_variants(suite…)   suites again in real windows
 # Its settings are variables of the including folder: each folder includes it.
+# A folder's tests are named with its PANEL_TEST_PREFIX first (the folder's
+# name and a dash), so that a test's name says where to look for it.
 include_guard(DIRECTORY)
 
 # Tests on Windows run under an emulator (Wine) and take longer to start.
@@ -49,6 +51,7 @@ endfunction()
 function(panel_add_test name)
     cmake_parse_arguments(PARSE_ARGV 1 test "${PANEL_TEST_SWITCHES}" "${PANEL_TEST_VALUES}"
                           "COMMAND;${PANEL_TEST_LISTS}")
+    set(name ${PANEL_TEST_PREFIX}${name})
     set(command ${test_COMMAND})
     if(test_XVFB OR test_WESTON)
         list(POP_FRONT command program)
