@@ -57,7 +57,7 @@ windows_installer() {
     zip=$(windows_zip)
     echo "${zip%.zip}-setup.exe"
 }
-# The installer's entry in the installed programs (cmake/WindowsPackage.cmake
+# The installer's entry in the installed programs (packaging/windows/package.cmake
 # names it after the platform, so that the two widths stand side by side).
 windows_uninstall_key() {
     echo "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\daqpanel-$win_platform"

@@ -5,5 +5,6 @@
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" ALLOWED "${ALLOWED}")
 string(REPLACE "|" ";" QT "${QT}")
-include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/PanelFloors.cmake)
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/../../../cmake/modules)
+include(PanelFloors)
 panel_check_floor_sources(fixture "${FOLDER}" "${ALLOWED}" "${QT}")

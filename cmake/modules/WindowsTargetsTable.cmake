@@ -7,7 +7,7 @@
 #                                             column's name in capitals, "_"
 #                                             for "-"); nothing without the row
 include_guard(GLOBAL)
-set(PANEL_WINDOWS_TARGETS_FILE ${CMAKE_CURRENT_LIST_DIR}/windows-targets.txt)
+set(PANEL_WINDOWS_TARGETS_FILE ${CMAKE_CURRENT_LIST_DIR}/../windows-targets.txt)
 
 # `header` gets the column names and `rows` the rows, each a ";"-list
 # joined by "|".

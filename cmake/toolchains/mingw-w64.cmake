@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Cross build for Windows with Debian's MinGW-w64 (POSIX threads, for
 # std::thread), for the PANEL_WINDOWS_TARGET of windows-targets.txt.
-include(${CMAKE_CURRENT_LIST_DIR}/WindowsBuildTarget.cmake)
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/../modules)
+include(WindowsBuildTarget)
 # try_compile projects read this file again and need the target too.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES PANEL_WINDOWS_TARGET)
 set(CMAKE_SYSTEM_NAME Windows)

@@ -5,7 +5,7 @@
 # among them. Every cross-build preset names its target; unset, as in a
 # build on Windows itself, the target is the one whose width is the
 # compiler's.
-include(${CMAKE_CURRENT_LIST_DIR}/WindowsTargetsTable.cmake)
+include(WindowsTargetsTable)
 if(NOT PANEL_WINDOWS_TARGET)
     math(EXPR compilerBits "${CMAKE_SIZEOF_VOID_P} * 8")
     panel_windows_targets(windowsTargets)
