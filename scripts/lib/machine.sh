@@ -5,7 +5,7 @@
 #                          then 32-bit Wine cannot run either)
 #   runs_in_emulated_pc PLATFORM
 #                          true where a Windows platform's (win32, win64)
-#                          programs run in the emulated PC (scripts/emulated-pc):
+#                          programs run in the emulated PC (scripts/windows/emulated-pc):
 #                          win32's where this machine runs no 32-bit programs,
 #                          or where PANEL_EMULATED_PC=1; never where
 #                          PANEL_EMULATED_PC=0
