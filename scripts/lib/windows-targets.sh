@@ -7,6 +7,7 @@
 #   windows_toolchain TARGET the target's MinGW-w64 Debian packages
 #   windows_zip, windows_installer, windows_uninstall_key, windows_licences
 #                            for the target last set
+source scripts/lib/version.sh
 
 # The table's rows, the one naming the columns first.
 windows_table() {
@@ -43,10 +44,6 @@ windows_toolchain() (
     processor=${processor//_/-}
     echo "g++-mingw-w64-$processor-posix gcc-mingw-w64-$processor-posix binutils-mingw-w64-$processor"
 )
-# The project's version, as CMakeLists.txt's project() gives it.
-project_version() {
-    sed -n 's/^project([A-Za-z0-9_-]* VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
-}
 # The zip that `cpack --preset $win_preset` makes.
 windows_zip() {
     echo "build/package/daqpanel-$(project_version)-$win_platform.zip"
