@@ -207,12 +207,12 @@ private Q_SLOTS:
         QCOMPARE(form.Edit5->text(), QStringLiteral("Edit5"));
     }
 
-    // Right-anchored controls keep their designed distance to the scroll
+    // Right-anchored controls keep their defined distance to the scroll
     // area's right edge; the scan table keeps its left edge and widens.
     void widthChanges_data()
     {
         QTest::addColumn<int>("width");
-        QTest::newRow("designed width") << 907;
+        QTest::newRow("defined width") << 907;
         QTest::newRow("wider by a frame") << 923;
         QTest::newRow("wide enough for START") << 1400;
     }
