@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QScopeGuard>
@@ -18,6 +19,8 @@
 #include <QStyleOptionGroupBox>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -47,27 +50,65 @@ QStyleOptionGroupBox styleOption(const QGroupBox *box)
     return option;
 }
 
-// The lines the style paints as the box's frame, alone: transparent where none is.
-QImage frameLines(const QGroupBox *box)
+// The box's frame as the style paints it, alone, over the window's
+// background, with how far each of its pixels stands out from that
+// background: the largest difference of a colour channel.
+struct FrameLines {
+    QImage image;
+    QColor background;
+    // A style may tint the inside of its frame faintly (Fusion does): that
+    // is no line. The tint is the difference most pixels have; any part of
+    // a line stands out more than that, and its body, not its faint edges
+    // (a highlight beside it), at least half as much as its strongest pixel.
+    int tint = 0;
+    int strongest = 0;
+
+    int contrast(QPoint at) const
+    {
+        const QRgb pixel = image.pixel(at);
+        return std::max({std::abs(qRed(pixel) - background.red()), std::abs(qGreen(pixel) - background.green()),
+                         std::abs(qBlue(pixel) - background.blue())});
+    }
+    bool isLine(QPoint at) const { return contrast(at) > tint; }
+    bool isBody(QPoint at) const { return contrast(at) > tint && 2 * contrast(at) >= strongest; }
+};
+
+FrameLines frameLines(const QGroupBox *box)
 {
+    FrameLines lines;
     QStyleOptionGroupBox option = styleOption(box);
     option.subControls = QStyle::SC_GroupBoxFrame;
-    QImage image(box->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    box->style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, box);
-    return image;
+    lines.background = box->palette().color(QPalette::Window);
+    lines.image = QImage(box->size(), QImage::Format_RGB32);
+    lines.image.fill(lines.background);
+    {
+        QPainter painter(&lines.image);
+        box->style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, box);
+    }
+    QHash<int, int> counts;
+    for (int y = 0; y < lines.image.height(); ++y)
+        for (int x = 0; x < lines.image.width(); ++x) {
+            const int contrast = lines.contrast(QPoint(x, y));
+            ++counts[contrast];
+            lines.strongest = std::max(lines.strongest, contrast);
+        }
+    int most = 0;
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count)
+        if (count.value() > most) {
+            most = count.value();
+            lines.tint = count.key();
+        }
+    return lines;
 }
 
-// The first pixel of a line in `image` inside `rect`, if any. A
-// style may also tint the inside of its frame faintly (Fusion does): that
-// is no line.
-std::optional<QPoint> firstInk(const QImage &image, const QRect &rect)
+// The first pixel inside `rect` of any part of a line, or with `body`
+// of a line's body, if any.
+std::optional<QPoint> firstInk(const FrameLines &lines, const QRect &rect, bool body = false)
 {
-    const QRect inside = rect.intersected(image.rect());
+    const QRect inside = rect.intersected(lines.image.rect());
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
-            if (qAlpha(image.pixel(x, y)) > 24)
+            if (body ? lines.isBody(QPoint(x, y)) : lines.isLine(QPoint(x, y)))
                 return QPoint(x, y);
     return std::nullopt;
 }
@@ -179,7 +220,7 @@ private Q_SLOTS:
         if (styleSheet.isEmpty())
             boxes << form->GroupBox5 << form->GroupBox4;
         for (QGroupBox *box : boxes) {
-            QImage lines = frameLines(box);
+            FrameLines lines = frameLines(box);
             QVERIFY2(firstInk(lines, box->rect()), qPrintable(box->objectName() + QStringLiteral(": no frame")));
             const QStyleOptionGroupBox option = styleOption(box);
             QRect caption;
@@ -187,9 +228,8 @@ private Q_SLOTS:
                 caption = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
                 // A style sheet paints its caption with the frame, as it places it.
                 if (!styleSheet.isEmpty()) {
-                    QPainter eraser(&lines);
-                    eraser.setCompositionMode(QPainter::CompositionMode_Source);
-                    eraser.fillRect(caption, Qt::transparent);
+                    QPainter eraser(&lines.image);
+                    eraser.fillRect(caption, lines.background);
                 }
                 const auto ink = firstInk(lines, caption);
                 QVERIFY2(!ink, qPrintable(QStringLiteral("%1: a frame line at %2,%3 crosses the caption at %4")
@@ -208,8 +248,10 @@ private Q_SLOTS:
                                         .arg(where, describe(place), describe(box->contentsRect()))));
                 QVERIFY2(!place.intersects(caption), qPrintable(QStringLiteral("%1 at %2 covers the caption at %3")
                                                                     .arg(where, describe(place), describe(caption))));
+                // No line's body within a pixel of the child, or within the
+                // spacing above it; a faint edge beside a line may be.
                 const QRect clear = place.adjusted(-1, -std::max(spacing, 1), 1, 1);
-                const auto ink = firstInk(lines, clear);
+                const auto ink = firstInk(lines, clear, true);
                 QVERIFY2(!ink, qPrintable(QStringLiteral("%1 at %2: a frame line at %3,%4 touches it (box %5, contents %6)")
                                               .arg(where, describe(place)).arg(ink.value_or(QPoint()).x())
                                               .arg(ink.value_or(QPoint()).y())
