@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: MIT
+// The scan table alone: its cells in its own numbering (row 0 the heading
+// row, shown as the header), a write that changes nothing reported as
+// such, a new size emptying it once it is next written; and its painting, shortcuts and all, the
+// pixels of a plain QTableView showing the same texts under every style,
+// with and without a style sheet, left to right and right to left, and
+// with cells written inside a batch.
+#include "TStringGrid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QStyleFactory>
+#include <QTableView>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kColumns = 3;
+constexpr int kRows = 5; // the heading row counted
+
+QString textOf(int column, int row)
+{
+    return row == 0 ? QStringLiteral("H%1").arg(column) : QStringLiteral("%1.%2").arg(column).arg(row * 7);
+}
+
+void shape(QTableView *view)
+{
+    view->setWordWrap(false);
+    view->setTextElideMode(Qt::ElideNone);
+    view->verticalHeader()->hide();
+    view->resize(260, 160);
+}
+
+std::unique_ptr<TStringGrid> gridOfTexts(bool batched)
+{
+    auto grid = std::make_unique<TStringGrid>();
+    grid->setColCount(kColumns);
+    grid->setRowCount(kRows);
+    shape(grid.get());
+    grid->show();
+    std::unique_ptr<TStringGrid::Batch> batch(batched ? new TStringGrid::Batch(grid.get()) : nullptr);
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column)
+            grid->setCell(column, row, textOf(column, row));
+    return grid;
+}
+
+struct PlainTable {
+    QStandardItemModel model{kRows - 1, kColumns};
+    QTableView view;
+
+    PlainTable()
+    {
+        for (int column = 0; column < kColumns; ++column) {
+            model.setHorizontalHeaderItem(column, new QStandardItem(textOf(column, 0)));
+            for (int row = 1; row < kRows; ++row)
+                model.setItem(row - 1, column, new QStandardItem(textOf(column, row)));
+        }
+        view.setModel(&model);
+        shape(&view);
+        view.show();
+    }
+};
+
+// The second of two paintings, which copies what the first one left.
+QImage painted(QWidget *widget)
+{
+    widget->grab();
+    return widget->grab().toImage();
+}
+
+struct SettingsGuard {
+    ~SettingsGuard()
+    {
+        qApp->setStyleSheet(QString());
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QApplication::setStyle(QStyleFactory::create(style));
+    }
+    const QString style = QApplication::style()->name();
+};
+
+} // namespace
+
+class TStringGridTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cells()
+    {
+        TStringGrid grid;
+        grid.setColCount(kColumns);
+        grid.setRowCount(kRows);
+        QVERIFY(grid.setCell(1, 0, QStringLiteral("V")));
+        QVERIFY(!grid.setCell(1, 0, QStringLiteral("V")));
+        QVERIFY(grid.setCell(2, 4, QStringLiteral("0.5")));
+        QCOMPARE(grid.cell(1, 0), QStringLiteral("V"));
+        QCOMPARE(grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("V"));
+        QCOMPARE(grid.model()->rowCount(), kRows - 1);
+        QCOMPARE(grid.model()->index(3, 2).data().toString(), QStringLiteral("0.5"));
+        for (const QPoint outside : {QPoint(kColumns, 1), QPoint(0, kRows), QPoint(-1, 0), QPoint(0, -1)}) {
+            QVERIFY(!grid.setCell(outside.x(), outside.y(), QStringLiteral("x")));
+            QCOMPARE(grid.cell(outside.x(), outside.y()), QString());
+        }
+        // The new size is taken when the grid is next written.
+        grid.setRowCount(kRows + 1);
+        QVERIFY(grid.setCell(0, 1, QStringLiteral("0")));
+        QCOMPARE(grid.cell(2, 4), QString());
+        QCOMPARE(grid.model()->rowCount(), kRows);
+    }
+
+    void paintsAsAPlainTable_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("styleSheet");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<bool>("batched");
+        for (const QString &style : QStyleFactory::keys()) {
+            QTest::addRow("%s", qPrintable(style)) << style << QString() << false << false;
+            QTest::addRow("%s, right to left", qPrintable(style)) << style << QString() << true << false;
+            QTest::addRow("%s, in a batch", qPrintable(style)) << style << QString() << false << true;
+            QTest::addRow("%s, style sheet", qPrintable(style))
+                << style << QStringLiteral("QTableView { gridline-color: rgb(200, 0, 0); }") << false << false;
+        }
+    }
+
+    void paintsAsAPlainTable()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, styleSheet);
+        QFETCH(bool, rightToLeft);
+        QFETCH(bool, batched);
+        SettingsGuard guard;
+        QApplication::setStyle(QStyleFactory::create(style));
+        qApp->setStyleSheet(styleSheet);
+        QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        PlainTable plain;
+        const auto grid = gridOfTexts(batched);
+        QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(&plain.view));
+        QCOMPARE(painted(grid.get()), painted(&plain.view));
+    }
+};
+
+QTEST_MAIN(TStringGridTest)
+#include "tst_tstringgrid.moc"
