@@ -3,6 +3,7 @@
 // group boxes: borders that style sheets set to known widths, a style's flat
 // box with its one line, and captions in fonts of two sizes.
 #include "GroupBoxFrame.h"
+#include "GroupBoxOption.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -17,12 +18,7 @@ namespace {
 struct Box : QGroupBox {
     using QGroupBox::QGroupBox;
 
-    QMargins insets() const
-    {
-        QStyleOptionGroupBox option;
-        initStyleOption(&option);
-        return groupBoxFrameInsets(this, option);
-    }
+    QMargins insets() const { return groupBoxFrameInsets(this, groupBoxOption(this)); }
 };
 
 std::unique_ptr<Box> boxOf(const QString &title, QSize size, const QString &styleSheet = QString())

@@ -3,6 +3,7 @@
 // on their frames, children inside them, no text covered, and a name for
 // every control that a screen reader says.
 #include "FakeDevice.h"
+#include "GroupBoxOption.h"
 #include "PanelTestMain.h"
 #include "TGroupBox.h"
 #include "TLabel.h"
@@ -39,17 +40,6 @@ private:
     QString before_;
 };
 
-struct GroupBoxOptions : QGroupBox {
-    using QGroupBox::initStyleOption;
-};
-
-QStyleOptionGroupBox styleOption(const QGroupBox *box)
-{
-    QStyleOptionGroupBox option;
-    (box->*(&GroupBoxOptions::initStyleOption))(&option);
-    return option;
-}
-
 // The box's frame as the style paints it, alone, over the window's
 // background, with how far each of its pixels stands out from that
 // background: the largest difference of a colour channel.
@@ -76,7 +66,7 @@ struct FrameLines {
 FrameLines frameLines(const QGroupBox *box)
 {
     FrameLines lines;
-    QStyleOptionGroupBox option = styleOption(box);
+    QStyleOptionGroupBox option = groupBoxOption(box);
     option.subControls = QStyle::SC_GroupBoxFrame;
     lines.background = box->palette().color(QPalette::Window);
     lines.image = QImage(box->size(), QImage::Format_RGB32);
@@ -222,7 +212,7 @@ private Q_SLOTS:
         for (QGroupBox *box : boxes) {
             FrameLines lines = frameLines(box);
             QVERIFY2(firstInk(lines, box->rect()), qPrintable(box->objectName() + QStringLiteral(": no frame")));
-            const QStyleOptionGroupBox option = styleOption(box);
+            const QStyleOptionGroupBox option = groupBoxOption(box);
             QRect caption;
             if (!box->title().isEmpty()) {
                 caption = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
