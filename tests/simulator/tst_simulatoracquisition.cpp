@@ -73,14 +73,22 @@ TwoReads twoReadsASecondApart()
 
 class SimulatorAcquisitionTest : public QObject {
     Q_OBJECT
+    // One acquisition's two reads, which the first two tests look at.
+    TwoReads reads_{};
+
 private Q_SLOTS:
+    void initTestCase()
+    {
+        reads_ = twoReadsASecondApart();
+        QCOMPARE(ADC_BulkContinuousEnd(DeviceSelector, nullptr), USBDAQ_SUCCESS);
+    }
     void cleanup() { QCOMPARE(ADC_BulkContinuousEnd(DeviceSelector, nullptr), USBDAQ_SUCCESS); }
 
     // Scans are numbered from 0 at the start, and a read a second later
     // goes on with the next, in whole packets.
     void numbersScansFromTheStart()
     {
-        const TwoReads reads = twoReadsASecondApart();
+        const TwoReads &reads = reads_;
         QCOMPARE(reads.first.status, USBDAQ_SUCCESS);
         QCOMPARE(reads.second.status, USBDAQ_SUCCESS);
         QVERIFY(expected::scansMatch(reads.first.values.data(), reads.first.count, 0, 20480.0));
@@ -93,7 +101,7 @@ private Q_SLOTS:
     // signals that fast: there the check is skipped, with the rate measured.
     void producesAtTheRequestedRate()
     {
-        const TwoReads reads = twoReadsASecondApart();
+        const TwoReads &reads = reads_;
         QCOMPARE(reads.second.status, USBDAQ_SUCCESS);
         const QString measured = QStringLiteral("%1 scans/s").arg(reads.rate);
         if (qEnvironmentVariable("PANEL_TEST_SLOW", QStringLiteral("1")).toDouble() > 1)
