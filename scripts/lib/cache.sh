@@ -5,6 +5,7 @@
 # .complete, so a half-made one is never taken; one maker at a time holds
 # the entry's lock, and a maker that waited takes what the other made.
 #   cache_root       PANEL_BUILD_CACHE, or /var/cache/daqpanel
+#   cache_own_root   makes that folder, if need be, and makes it ours
 #   cache_fill DIR WHAT MAKE [ARG…]
 #                    makes the entry DIR, unless it is complete, by running
 #                    MAKE ARG… DIR on an empty DIR; says on standard error
@@ -15,6 +16,11 @@ cache_root() {
     echo "${PANEL_BUILD_CACHE:-/var/cache/daqpanel}"
 }
 
+cache_own_root() {
+    as_root mkdir -p "$(cache_root)"
+    as_root chown "$(id -u):$(id -g)" "$(cache_root)"
+}
+
 cache_fill() {
     local dir=$1 what=$2 lock
     shift 2
@@ -22,8 +28,7 @@ cache_fill() {
         echo "$what: $dir (cached)" >&2
         return 0
     fi
-    as_root mkdir -p "$(cache_root)"
-    as_root chown "$(id -u):$(id -g)" "$(cache_root)"
+    cache_own_root
     exec {lock}> "$dir.lock"
     if ! flock -n "$lock"; then
         echo "$what: waiting for the making already under way" >&2
