@@ -8,6 +8,7 @@ bool AsciiGlyphs::prepare(const QFont &font, qreal devicePixelRatio)
     if (prepared_ && devicePixelRatio == devicePixelRatio_ && font == font_)
         return raw_.isValid();
     prepared_ = true;
+    ++generation_;
     font_ = font;
     devicePixelRatio_ = devicePixelRatio;
     ascii_ = {};

@@ -20,6 +20,9 @@ public:
     // Takes `font` for a device of `devicePixelRatio`; false when it cannot
     // be drawn this way. Cheap when both are the ones already taken.
     bool prepare(const QFont &font, qreal devicePixelRatio);
+    // Changes each time prepare() takes another font or ratio, so that what
+    // is worked out from the glyphs can tell when to be worked out again.
+    int generation() const { return generation_; }
 
     // The advance of `text`; negative when a character is not printable
     // ASCII or not in the font.
@@ -43,6 +46,7 @@ private:
     QRawFont raw_;
     std::array<Glyph, 128> ascii_{};
     bool prepared_ = false;
+    int generation_ = 0;
     QGlyphRun run_;
     QList<quint32> indexes_; // run_'s, kept for their room
     QList<QPointF> positions_;

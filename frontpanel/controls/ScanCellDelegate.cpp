@@ -66,10 +66,17 @@ QStyleOptionViewItem ScanCellDelegate::fittedCell(const QStyleOptionViewItem &op
     const qreal width = glyphs.prepare(cell.font, ratio) ? glyphs.widthOf(cell.text) : -1;
     if (width >= 0 && width <= room)
         return cell;
-    const bool ascii = width >= 0;
-    cell.text = fitNumber(cell.text, room, [&](QStringView text) {
-        return ascii ? glyphs.widthOf(text) : QFontMetricsF(cell.font).horizontalAdvance(text.toString());
-    });
+    if (width < 0) {
+        cell.text = fitNumber(cell.text, room, [font = &cell.font](QStringView text) {
+            return QFontMetricsF(*font).horizontalAdvance(text.toString());
+        });
+        return cell;
+    }
+    if (learned_.widthsOf != glyphs.generation()) {
+        learned_.widths.emplace([glyphs = &glyphs](QStringView text) { return glyphs->widthOf(text); });
+        learned_.widthsOf = glyphs.generation();
+    }
+    cell.text = fitNumber(cell.text, room, *learned_.widths);
     return cell;
 }
 

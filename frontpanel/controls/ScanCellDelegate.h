@@ -12,8 +12,11 @@
 
 #include "AsciiGlyphs.h"
 #include "GlyphTiles.h"
+#include "NumberFit.h"
 
 #include <QStyledItemDelegate>
+
+#include <optional>
 
 class ScanCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
@@ -74,6 +77,9 @@ private:
     // features painted.
     struct Learned {
         AsciiGlyphs glyphs;
+        // The widths numbers are fitted by, of the glyphs' generation `widthsOf`.
+        std::optional<NumberWidths> widths;
+        int widthsOf = -1;
         GlyphTiles tiles;
         QSize roomCellSize;
         QStyleOptionViewItem::ViewItemFeatures roomFeatures;

@@ -6,6 +6,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -188,57 +189,87 @@ NumberParts withExponent(const NumberParts &plain)
 // fraction digits, that fits; false where none does. A rounding is no
 // narrower than its sign, "E" and separator beside as many of the narrowest
 // digit as it has digits, so only those that may fit are made and measured.
-bool longestFitting(const NumberParts &parts, qsizetype most, qreal room,
-                    const std::function<qreal(QStringView)> &widthOf, Chars &out)
+bool longestFitting(const NumberParts &parts, qsizetype most, qreal room, const NumberWidths &widths, Chars &out)
 {
-    const auto widthOfChar = [&](QChar c) { return widthOf(QStringView(&c, 1)); };
-    qreal narrowestDigit = widthOfChar(QLatin1Char('0'));
-    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
-        narrowestDigit = std::min(narrowestDigit, widthOfChar(QChar(digit)));
-    const qreal besideDigits = (parts.negative ? widthOfChar(QLatin1Char('-')) : 0) +
-                               (parts.hasExponent ? widthOfChar(QLatin1Char('E')) : 0);
-    const qreal separator = parts.separator.isNull() ? 0 : widthOfChar(parts.separator);
+    const qreal besideDigits = (parts.negative ? widths.of(QLatin1Char('-')) : 0) +
+                               (parts.hasExponent ? widths.of(QLatin1Char('E')) : 0);
+    const qreal separator = parts.separator.isNull() ? 0 : widths.of(parts.separator);
     for (qsizetype fraction = most; fraction >= 0; --fraction) {
-        const qreal least = besideDigits + qreal(parts.integerDigits + fraction) * narrowestDigit +
+        const qreal least = besideDigits + qreal(parts.integerDigits + fraction) * widths.narrowestDigit() +
                             (fraction > 0 ? separator : 0);
         if (least > room)
             continue;
         roundInto(parts, fraction, out);
-        if (widthOf(viewOf(out)) <= room)
+        if (widths.of(viewOf(out)) <= room)
             return true;
     }
     return false;
 }
 
-QString marksFilling(qreal room, const std::function<qreal(QStringView)> &widthOf)
+QString marksFilling(qreal room, const NumberWidths &widths)
 {
     // A mark the measurer gives no width (a font without "#") would fit
     // without end: one marks the cell. Otherwise as many as fit, and never
     // more than the room holds, whatever the measurer adds up to.
-    const qreal markWidth = widthOf(u"#");
+    const qreal markWidth = widths.of(u"#");
     if (markWidth <= 0)
         return QStringLiteral("#");
     QString marks;
     const qreal most = room / markWidth;
-    while (marks.size() < most && widthOf(QString(marks + QLatin1Char('#'))) <= room)
+    while (marks.size() < most && widths.of(QString(marks + QLatin1Char('#'))) <= room)
         marks += QLatin1Char('#');
     return marks;
 }
 
 } // namespace
 
-QString fitNumber(const QString &text, qreal room, const std::function<qreal(QStringView)> &widthOf)
+NumberWidths::NumberWidths(std::function<qreal(QStringView)> widthOf) : widthOf_(std::move(widthOf))
+{
+    narrowestDigit_ = measured(QLatin1Char('0'));
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+        narrowestDigit_ = std::min(narrowestDigit_, measured(QChar(digit)));
+    minus_ = measured(QLatin1Char('-'));
+    exponent_ = measured(QLatin1Char('E'));
+    point_ = measured(QLatin1Char('.'));
+    comma_ = measured(QLatin1Char(','));
+}
+
+qreal NumberWidths::of(QChar c) const
+{
+    switch (c.unicode()) {
+    case u'-':
+        return minus_;
+    case u'E':
+        return exponent_;
+    case u'.':
+        return point_;
+    case u',':
+        return comma_;
+    default:
+        return measured(c);
+    }
+}
+
+QString fitNumber(const QString &text, qreal room, const NumberWidths &widths)
 {
     NumberParts parts;
-    if (widthOf(text) <= room || !splitNumber(text, parts))
+    if (widths.of(QStringView(text)) <= room || !splitNumber(text, parts))
         return text;
     Chars fitting;
     // The whole text does not fit: at most one fraction digit fewer.
-    bool fits = longestFitting(parts, parts.digits.size() - parts.integerDigits - 1, room, widthOf, fitting);
+    bool fits = longestFitting(parts, parts.digits.size() - parts.integerDigits - 1, room, widths, fitting);
     // A nonzero value never shows as zero: the exponent form says it.
     if (fits && !parts.hasExponent && readsAsZero(viewOf(fitting)) && !readsAsZero(viewOf(parts.digits))) {
         const NumberParts scientific = withExponent(parts);
-        fits = longestFitting(scientific, scientific.digits.size() - 1, room, widthOf, fitting);
+        fits = longestFitting(scientific, scientific.digits.size() - 1, room, widths, fitting);
     }
-    return fits ? viewOf(fitting).toString() : marksFilling(room, widthOf);
+    return fits ? viewOf(fitting).toString() : marksFilling(room, widths);
+}
+
+QString fitNumber(const QString &text, qreal room, const std::function<qreal(QStringView)> &widthOf)
+{
+    // A text that fits is measured once, not with the characters besides.
+    if (widthOf(text) <= room)
+        return text;
+    return fitNumber(text, room, NumberWidths(widthOf));
 }

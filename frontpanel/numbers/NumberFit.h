@@ -15,8 +15,32 @@
 
 #include <functional>
 
-// `text` as it fits in `room`, measured by `widthOf` (a text as wide as its
-// parts side by side). A text that fits, or one
+// How wide texts are, for fitNumber: `widthOf` measures a text, as wide as
+// its parts side by side. The characters a fit weighs alone (the narrowest
+// digit, "-", "E" and the separators "." and ",") are measured once, here:
+// one of these serves every fit in one font.
+class NumberWidths {
+public:
+    explicit NumberWidths(std::function<qreal(QStringView)> widthOf);
+
+    qreal of(QStringView text) const { return widthOf_(text); }
+    qreal of(QChar c) const;
+    qreal narrowestDigit() const { return narrowestDigit_; }
+
+private:
+    qreal measured(QChar c) const { return widthOf_(QStringView(&c, 1)); }
+
+    std::function<qreal(QStringView)> widthOf_;
+    qreal narrowestDigit_ = 0;
+    qreal minus_ = 0;
+    qreal exponent_ = 0;
+    qreal point_ = 0;
+    qreal comma_ = 0;
+};
+
+// `text` as it fits in `room`, measured by `widths`. A text that fits, or one
 // that is not a number ("-", digits, one separator and digits, "E", "-" and
 // digits), comes back unchanged.
+QString fitNumber(const QString &text, qreal room, const NumberWidths &widths);
+// The same, measured by `widthOf` for this fit alone.
 QString fitNumber(const QString &text, qreal room, const std::function<qreal(QStringView)> &widthOf);
