@@ -28,26 +28,21 @@ quint64 boxKey(quint32 before, quint32 glyph, quint32 after)
     return quint64{before} << 32 | quint64{glyph} << 16 | after;
 }
 
-const quint32 *row(const QImage &image, int y)
-{
-    return reinterpret_cast<const quint32 *>(image.constScanLine(y));
-}
-
-// The pixels of `area` of `image`, row after row.
-template <typename Pixels> void read(const QImage &image, const QRect &area, Pixels *pixels)
+// The pixels of `area`, row after row.
+template <typename Pixels> void read(const DevicePixels &device, const QRect &area, Pixels *pixels)
 {
     pixels->resize(static_cast<qsizetype>(area.width()) * area.height());
     quint32 *out = pixels->data();
     for (int y = area.top(); y <= area.bottom(); ++y, out += area.width())
-        std::copy_n(row(image, y) + area.left(), area.width(), out);
+        std::copy_n(device.constRow(y) + area.left(), area.width(), out);
 }
 
-bool uniform(const QImage &image, const QRect &area, quint32 colour)
+bool uniform(const DevicePixels &device, const QRect &area, quint32 colour)
 {
     QVarLengthArray<quint32, 256> line(area.width(), colour);
     const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(quint32);
     for (int y = area.top(); y <= area.bottom(); ++y)
-        if (std::memcmp(row(image, y) + area.left(), line.constData(), bytes) != 0)
+        if (std::memcmp(device.constRow(y) + area.left(), line.constData(), bytes) != 0)
             return false;
     return true;
 }
@@ -135,7 +130,7 @@ bool GlyphTiles::lay(QPainter *painter, const QPointF &origin, const QGlyphRun &
     if (!pixels.image().rect().contains(laid->line))
         return false;
     laid->background = pixels.constRow(laid->line.top())[laid->line.left()];
-    if (!uniform(pixels.image(), laid->line, laid->background))
+    if (!uniform(pixels, laid->line, laid->background))
         return false;
     const QPen &pen = painter->pen();
     laid->atlas = atlasAt({fractionOf(start.y() + positions.front().y()), std::bit_cast<quint64>(pen.color().rgba64()),
@@ -244,7 +239,7 @@ void GlyphTiles::keepBoxes(const Laid &laid)
             for (int x = area.left(); x <= area.right(); ++x)
                 if (pixels.constRow(y)[x] != laid.background)
                     tile.ink |= QRect(x - area.left(), y - area.top(), 1, 1);
-        read(pixels.image(), tile.ink.translated(area.topLeft()), &tile.pixels);
+        read(pixels, tile.ink.translated(area.topLeft()), &tile.pixels);
         if (laid.atlas->keep(laid.boxes[box], std::move(tile)))
             ++kept_;
     }
@@ -254,9 +249,9 @@ void GlyphTiles::keepBoxes(const Laid &laid)
 // each where its ink goes besides its own box.
 void GlyphTiles::drawWatching(QPainter *painter, const QPointF &origin, const QGlyphRun &run, const Laid &laid)
 {
-    const QImage &image = laid.pixels->image();
+    const DevicePixels &pixels = *laid.pixels;
     const QRect watched = laid.line.adjusted(-kWatched, -kWatched, kWatched, kWatched);
-    if (!laid.pixels->painted(watched)) {
+    if (!pixels.painted(watched)) {
         painter->drawGlyphRun(origin, run);
         return;
     }
@@ -268,11 +263,11 @@ void GlyphTiles::drawWatching(QPainter *painter, const QPointF &origin, const QG
     const auto fromColumn = [&](qsizetype box) { return laid.boxLeft[box] - watched.left(); };
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         const qsizetype box = i + 1;
-        read(image, watched, &before);
+        read(pixels, watched, &before);
         one.setGlyphIndexes({glyphs[i]});
         one.setPositions({positions[i]});
         painter->drawGlyphRun(origin, one);
-        read(image, watched, &after);
+        read(pixels, watched, &after);
         quint8 reach = 0;
         for (int y = 0; y < watched.height(); ++y)
             for (int x = 0; x < watched.width(); ++x) {
