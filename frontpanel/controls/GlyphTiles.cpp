@@ -54,17 +54,25 @@ quint64 fractionOf(qreal value)
 
 } // namespace
 
-const quint8 *GlyphTiles::Atlas::reachOf(const At &glyph)
+template <typename Value, std::size_t Slots>
+const Value *GlyphTiles::Atlas::lookUp(std::unordered_map<At, Value, AtHash> &map,
+                                       std::array<std::pair<At, const Value *>, Slots> &recent, const At &at)
 {
-    auto &[key, known] = recentReach[AtHash::bitsOf(glyph) >> 58];
-    if (known && key == glyph)
+    static_assert(std::has_single_bit(Slots));
+    auto &[key, known] = recent[AtHash::bitsOf(at) >> (64 - std::countr_zero(Slots))];
+    if (known && key == at)
         return known;
-    const auto found = reach.find(glyph);
-    if (found == reach.end())
+    const auto found = map.find(at);
+    if (found == map.end())
         return nullptr;
-    key = glyph;
+    key = at;
     known = &found->second;
     return known;
+}
+
+const quint8 *GlyphTiles::Atlas::reachOf(const At &glyph)
+{
+    return lookUp(reach, recentReach, glyph);
 }
 
 void GlyphTiles::Atlas::learn(const At &glyph, quint8 reached)
@@ -74,15 +82,7 @@ void GlyphTiles::Atlas::learn(const At &glyph, quint8 reached)
 
 const GlyphTiles::Tile *GlyphTiles::Atlas::tileOf(const At &box)
 {
-    auto &[key, known] = recentTiles[AtHash::bitsOf(box) >> 56];
-    if (known && key == box)
-        return known;
-    const auto found = tiles.find(box);
-    if (found == tiles.end())
-        return nullptr;
-    key = box;
-    known = &found->second;
-    return known;
+    return lookUp(tiles, recentTiles, box);
 }
 
 bool GlyphTiles::Atlas::keep(const At &box, Tile &&tile)

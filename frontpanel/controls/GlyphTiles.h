@@ -86,6 +86,12 @@ private:
         std::unordered_map<At, Tile, AtHash> tiles;
         std::array<std::pair<At, const quint8 *>, 64> recentReach{};
         std::array<std::pair<At, const Tile *>, 256> recentTiles{};
+
+    private:
+        // What `map` holds at `at`, looked for first in its slot of `recent`.
+        template <typename Value, std::size_t Slots>
+        static const Value *lookUp(std::unordered_map<At, Value, AtHash> &map,
+                                   std::array<std::pair<At, const Value *>, Slots> &recent, const At &at);
     };
     // What else decides the engine's pixels; what is kept holds for one.
     struct Setting {
