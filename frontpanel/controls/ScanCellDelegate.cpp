@@ -105,16 +105,11 @@ void ScanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 bool ScanCellDelegate::panelPaints(const QStyleOptionViewItem &cell) const
 {
     Learned::Panel &known = learned_.panel;
-    const Learned::Panel asked{ItemViewLook::styleOf(cell), cell.widget, cell.state, cell.features,
-                               cell.viewItemPosition, cell.backgroundBrush.style(), cell.palette.cacheKey(),
-                               cell.palette.currentColorGroup(), cell.rect.size(), true};
-    if (asked.style != known.style || asked.widget != known.widget || asked.state != known.state ||
-        asked.features != known.features || asked.position != known.position ||
-        asked.background != known.background || asked.palette != known.palette || asked.group != known.group ||
-        asked.size != known.size) {
-        known = asked;
-        known.paints = !ItemViewLook::panelPaintsNothing(cell);
-    }
+    const Learned::PanelAsked asked{ItemViewLook::styleOf(cell), cell.widget, cell.state, cell.features,
+                                    cell.viewItemPosition, cell.backgroundBrush.style(), cell.palette.cacheKey(),
+                                    cell.palette.currentColorGroup(), cell.rect.size()};
+    if (!(asked == known.asked))
+        known = {asked, !ItemViewLook::panelPaintsNothing(cell)};
     return known.paints;
 }
 

@@ -84,7 +84,8 @@ private:
         QSize roomCellSize;
         QStyleOptionViewItem::ViewItemFeatures roomFeatures;
         QRect room;
-        struct Panel {
+        // What decides whether the style paints an item panel.
+        struct PanelAsked {
             const QStyle *style = nullptr;
             const QWidget *widget = nullptr;
             QStyle::State state;
@@ -94,6 +95,10 @@ private:
             qint64 palette = 0;
             QPalette::ColorGroup group = QPalette::Active;
             QSize size;
+            friend bool operator==(const PanelAsked &, const PanelAsked &) = default;
+        };
+        struct Panel {
+            PanelAsked asked;
             bool paints = true;
         } panel;
     };
