@@ -159,7 +159,8 @@ void TStringGrid::paintEvent(QPaintEvent *event)
         const int first = header->visualIndexAt(from);
         if (first < 0)
             return spans;
-        const int last = header->visualIndexAt(to) < 0 ? header->count() - 1 : header->visualIndexAt(to);
+        const int atEnd = header->visualIndexAt(to);
+        const int last = atEnd < 0 ? header->count() - 1 : atEnd;
         for (int visual = first; visual <= last; ++visual) {
             const int logical = header->logicalIndex(visual);
             if (!header->isSectionHidden(logical))
