@@ -82,8 +82,7 @@ bool TLabel::paintsAsGlyphRun()
         frameWidth() != 0 || margin() != 0 || indent() > 0 || alignment() != (Qt::AlignLeft | Qt::AlignVCenter) ||
         layoutDirection() != Qt::LeftToRight || !isEnabled() || devicePixelRatioF() != 1.0 ||
         (textInteractionFlags() & ~Qt::LinksAccessibleByMouse) != Qt::NoTextInteraction ||
-        ItemViewLook::styleSheetApplies(this) || caption.contains(QLatin1Char('&')) ||
-        !glyphs_.prepare(font(), devicePixelRatioF()))
+        ItemViewLook::styleSheetApplies(this) || caption.contains(QLatin1Char('&')) || !glyphs_.prepare(font(), 1.0))
         return false;
     const qreal width = glyphs_.widthOf(caption);
     return width >= 0 && width <= contentsRect().width();
