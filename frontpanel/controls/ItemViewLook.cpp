@@ -38,7 +38,7 @@ QRect textRoom(const QStyleOptionViewItem &option)
     return style->subElementRect(QStyle::SE_ItemViewItemText, &option, option.widget).adjusted(margin, 0, -margin, 0);
 }
 
-bool panelPaintsNothing(const QStyleOptionViewItem &option)
+bool panelPaintsNothing(QStyle::PrimitiveElement panel, const QStyleOptionViewItem &option)
 {
     QStyleOptionViewItem atOrigin(option);
     atOrigin.rect.moveTo(0, 0);
@@ -47,7 +47,7 @@ bool panelPaintsNothing(const QStyleOptionViewItem &option)
         before.fill(under);
         QImage after = before;
         QPainter painter(&after);
-        styleOf(option)->drawPrimitive(QStyle::PE_PanelItemViewItem, &atOrigin, &painter, option.widget);
+        styleOf(option)->drawPrimitive(panel, &atOrigin, &painter, option.widget);
         painter.end();
         if (after != before)
             return false;

@@ -32,11 +32,11 @@ bool styleSheetApplies(const QWidget *widget);
 // side (the focus frame's margin and one pixel).
 QRect textRoom(const QStyleOptionViewItem &option);
 
-// Whether the style's item panel (PE_PanelItemViewItem) for `option` leaves
-// every pixel as it was: painted once on a clear and on an opaque image to
-// see. Under the usual styles an item neither selected nor under the mouse
-// has no panel.
-bool panelPaintsNothing(const QStyleOptionViewItem &option);
+// Whether the style's `panel` (PE_PanelItemViewItem or PE_PanelItemViewRow)
+// for `option` leaves every pixel as it was: painted once on a clear and on
+// an opaque image to see. Under the usual styles an item neither selected
+// nor under the mouse, in a row of no alternate colour, has no panel.
+bool panelPaintsNothing(QStyle::PrimitiveElement panel, const QStyleOptionViewItem &option);
 
 // The palette group of an item's text: disabled, or active only in the
 // active window.

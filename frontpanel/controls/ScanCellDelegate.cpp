@@ -20,8 +20,7 @@ void ScanCellDelegate::setShortcuts(const Shortcuts &shortcuts)
 void ScanCellDelegate::forgetLearned()
 {
     learned_.roomCellSize = QSize();
-    // A new style may stand where the old one stood, with the same palette.
-    learned_.panel = Learned::Panel();
+    learned_.itemPanel.forget();
 }
 
 void ScanCellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
@@ -93,24 +92,13 @@ void ScanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const qreal width = shortcuts_.glyphRuns && !cell.text.isEmpty() ? learned_.glyphs.widthOf(cell.text) : -1;
     if (width >= 0 && !(cell.features & besidesText) && !(cell.state & QStyle::State_HasFocus) &&
         cell.direction == Qt::LeftToRight && cell.displayAlignment == (Qt::AlignLeft | Qt::AlignVCenter)) {
-        if (panelPaints(cell))
+        if (learned_.itemPanel(cell))
             style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
         const QRect room = textRoom(cell);
         drawGlyphRun(painter, cell, room, width);
     } else {
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
     }
-}
-
-bool ScanCellDelegate::panelPaints(const QStyleOptionViewItem &cell) const
-{
-    Learned::Panel &known = learned_.panel;
-    const Learned::PanelAsked asked{ItemViewLook::styleOf(cell), cell.widget, cell.state, cell.features,
-                                    cell.viewItemPosition, cell.backgroundBrush.style(), cell.palette.cacheKey(),
-                                    cell.palette.currentColorGroup(), cell.rect.size()};
-    if (!(asked == known.asked))
-        known = {asked, !ItemViewLook::panelPaintsNothing(cell)};
-    return known.paints;
 }
 
 // The text where and as the style's item text puts it: one line, centred

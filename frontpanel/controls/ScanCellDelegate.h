@@ -13,6 +13,7 @@
 #include "AsciiGlyphs.h"
 #include "GlyphTiles.h"
 #include "NumberFit.h"
+#include "PanelPaints.h"
 
 #include <QStyledItemDelegate>
 
@@ -67,10 +68,6 @@ private:
     // is cut at the cell's edge.
     void drawGlyphRun(QPainter *painter, const QStyleOptionViewItem &cell, const QRect &room, qreal width) const;
 
-    // Whether the style paints an item panel for `cell`, known for the
-    // last style, state, palette and size asked about.
-    bool panelPaints(const QStyleOptionViewItem &cell) const;
-
     Shortcuts shortcuts_;
     // What painting learns once and keeps: the font's glyphs and the pixels
     // they leave, and the text room of a cell at (0, 0) of the last size and
@@ -84,23 +81,7 @@ private:
         QSize roomCellSize;
         QStyleOptionViewItem::ViewItemFeatures roomFeatures;
         QRect room;
-        // What decides whether the style paints an item panel.
-        struct PanelAsked {
-            const QStyle *style = nullptr;
-            const QWidget *widget = nullptr;
-            QStyle::State state;
-            QStyleOptionViewItem::ViewItemFeatures features;
-            QStyleOptionViewItem::ViewItemPosition position = QStyleOptionViewItem::Invalid;
-            Qt::BrushStyle background = Qt::NoBrush;
-            qint64 palette = 0;
-            QPalette::ColorGroup group = QPalette::Active;
-            QSize size;
-            friend bool operator==(const PanelAsked &, const PanelAsked &) = default;
-        };
-        struct Panel {
-            PanelAsked asked;
-            bool paints = true;
-        } panel;
+        PanelPaints itemPanel{QStyle::PE_PanelItemViewItem};
     };
     mutable Learned learned_;
 };

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#include "PanelPaints.h"
+
+#include "ItemViewLook.h"
+
+PanelPaints::PanelPaints(QStyle::PrimitiveElement panel) : panel_(panel) {}
+
+bool PanelPaints::operator()(const QStyleOptionViewItem &cell)
+{
+    const Asked asked{ItemViewLook::styleOf(cell), cell.widget, cell.state, cell.features,
+                      cell.viewItemPosition, cell.backgroundBrush.style(), cell.palette.cacheKey(),
+                      cell.palette.currentColorGroup(), cell.rect.size()};
+    if (!(asked == asked_)) {
+        asked_ = asked;
+        paints_ = !ItemViewLook::panelPaintsNothing(panel_, cell);
+    }
+    return paints_;
+}
+
+void PanelPaints::forget()
+{
+    *this = PanelPaints(panel_);
+}
