@@ -12,6 +12,7 @@ enum class Optimisation {
     GlyphRuns,  // cell texts as glyph runs, not laid out by the style
     GlyphTiles, // those runs copied from the pixels their glyphs left before
     CellGrid,   // grid lines filled by the cells, not stroked by the view
+    CellLoop,   // cells painted by the table's loop, row panels only where painted
     LabelSize,  // the status label resized only when its caption may need it
 };
 
@@ -25,6 +26,7 @@ inline constexpr OptimisationName optimisations[] = {
     {Optimisation::GlyphRuns, "glyphruns", "GlyphRuns"},
     {Optimisation::GlyphTiles, "glyphtiles", "GlyphTiles"},
     {Optimisation::CellGrid, "cellgrid", "CellGrid"},
+    {Optimisation::CellLoop, "cellloop", "CellLoop"},
     {Optimisation::LabelSize, "labelsize", "LabelSize"},
 };
 

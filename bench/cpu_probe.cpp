@@ -51,13 +51,15 @@ int main(int argc, char *argv[])
         return 2;
     PanelApplication application(argc, argv);
     TForm1 Form1;
-    ScanCellDelegate::Shortcuts allowed = Form1.ADCDataSG->allowedCellShortcuts();
+    TStringGrid::Shortcuts allowed = Form1.ADCDataSG->allowedCellShortcuts();
     if (leftOut.count(Optimisation::GlyphRuns))
         allowed.glyphRuns = false;
     if (leftOut.count(Optimisation::GlyphTiles))
         allowed.glyphTiles = false;
     if (leftOut.count(Optimisation::CellGrid))
         allowed.gridLines = false;
+    if (leftOut.count(Optimisation::CellLoop))
+        allowed.cellLoop = false;
     Form1.ADCDataSG->setAllowedCellShortcuts(allowed);
     // Back to back, shown or not: a zero timer in place of the frame clock.
     QTimer idleLoop;

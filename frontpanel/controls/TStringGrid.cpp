@@ -5,6 +5,7 @@
 #include "StringGridModel.h"
 
 #include <QAccessible>
+#include <QCursor>
 #include <QEvent>
 #include <QHeaderView>
 #include <QPaintEvent>
@@ -118,17 +119,17 @@ bool TStringGrid::setCell(int column, int row, const QString &text)
     return cells_->setCell(column, row, text);
 }
 
-ScanCellDelegate::Shortcuts TStringGrid::cellShortcuts() const
+TStringGrid::Shortcuts TStringGrid::cellShortcuts() const
 {
-    return cellPainter_->shortcuts();
+    return {cellPainter_->shortcuts(), paintsCells_};
 }
 
-ScanCellDelegate::Shortcuts TStringGrid::allowedCellShortcuts() const
+TStringGrid::Shortcuts TStringGrid::allowedCellShortcuts() const
 {
     return allowed_;
 }
 
-void TStringGrid::setAllowedCellShortcuts(const ScanCellDelegate::Shortcuts &allowed)
+void TStringGrid::setAllowedCellShortcuts(const Shortcuts &allowed)
 {
     allowed_ = allowed;
     followSettings();
@@ -141,18 +142,24 @@ void TStringGrid::followSettings()
                                                 usual && allowed_.sharedTextRoom, usual && allowed_.glyphTiles};
     cellPainter_->setShortcuts(shortcuts);
     cellPainter_->forgetLearned();
+    paintsCells_ = shortcuts.gridLines && allowed_.cellLoop;
+    cellLoop_.forget();
     setShowGrid(!shortcuts.gridLines);
 }
 
 void TStringGrid::paintEvent(QPaintEvent *event)
 {
-    QTableView::paintEvent(event);
+    const bool ownLoop = paintsCells_ && !mayHover_ && state() == NoState && TableCellLoop::covers(*this);
+    if (!ownLoop)
+        QTableView::paintEvent(event);
     if (!cellPainter_->shortcuts().gridLines)
         return;
     QStyleOptionViewItem view;
     initViewItemOption(&view);
-    const QColor colour = ItemViewLook::gridColour(view);
     QPainter painter(viewport());
+    if (ownLoop)
+        cellLoop_.paint(&painter, *this, view, event->region());
+    const QColor colour = ItemViewLook::gridColour(view);
     // The visible sections of `header` across `from` to `to`, in the viewport.
     const auto sections = [](const QHeaderView *header, int from, int to) {
         QList<ItemViewLook::GridSpan> spans;
@@ -171,6 +178,47 @@ void TStringGrid::paintEvent(QPaintEvent *event)
     for (const QRect &area : event->region())
         ItemViewLook::fillGridLines(&painter, area, sections(horizontalHeader(), area.left(), area.right()),
                                     sections(verticalHeader(), area.top(), area.bottom()), colour);
+}
+
+// The events after which the view marks the cell under the pointer, or
+// none, as it handles them.
+bool TStringGrid::viewportEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::MouseMove:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        mayHover_ = true;
+        break;
+    case QEvent::HoverLeave:
+    case QEvent::Leave:
+    case QEvent::DragLeave:
+        mayHover_ = false;
+        break;
+    default:
+        break;
+    }
+    return QTableView::viewportEvent(event);
+}
+
+// After a scroll the view marks the cell that comes under the pointer.
+void TStringGrid::noteScroll()
+{
+    mayHover_ = mayHover_ || viewport()->rect().contains(viewport()->mapFromGlobal(QCursor::pos()));
+}
+
+void TStringGrid::verticalScrollbarValueChanged(int value)
+{
+    noteScroll();
+    QTableView::verticalScrollbarValueChanged(value);
+}
+
+void TStringGrid::horizontalScrollbarValueChanged(int value)
+{
+    noteScroll();
+    QTableView::horizontalScrollbarValueChanged(value);
 }
 
 bool TStringGrid::event(QEvent *event)

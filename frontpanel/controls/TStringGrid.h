@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 // A grid of texts whose first row is its fixed heading row, shown as the
 // view's header. It owns its texts, its cell delegate, and the choice of
-// who draws the cells' grid lines: under the usual settings (no style
-// sheet, left to right) the cells paint part of themselves and the grid
+// who draws the cells and their grid lines: under the usual settings (no
+// style sheet, left to right) the cells paint part of themselves, the grid
+// paints them in its own loop while no cell may be under the mouse, and
 // fills their grid lines once a paint; otherwise the style paints each
-// whole cell and the view strokes the grid.
+// whole cell and the view paints them all and strokes the grid. It shows
+// no spans.
 #pragma once
 
 #include "ScanCellDelegate.h"
+#include "TableCellLoop.h"
 
 #include <QTableView>
 
@@ -45,14 +48,21 @@ public:
     // Writes the cell when its text differs; true when it did.
     bool setCell(int column, int row, const QString &text);
 
-    // What the cells paint themselves: those of the allowed shortcuts that
-    // the present settings allow. The view strokes the grid exactly when
-    // the cells do not fill their grid lines.
-    ScanCellDelegate::Shortcuts cellShortcuts() const;
+    // What the cells paint themselves, and one shortcut of the grid's own.
+    struct Shortcuts : ScanCellDelegate::Shortcuts {
+        // Where the cells fill their grid lines, the grid paints them in a
+        // loop of its own, as the view's, that has the style paint a row
+        // panel only where it paints one (see TableCellLoop.h).
+        bool cellLoop = false;
+    };
+    // Those of the allowed shortcuts that the present settings allow. The
+    // view strokes the grid exactly when the cells do not fill their grid
+    // lines.
+    Shortcuts cellShortcuts() const;
     // All unless set; what is not allowed stays off through every change
     // of style, font or direction (a benchmark leaves one out this way).
-    ScanCellDelegate::Shortcuts allowedCellShortcuts() const;
-    void setAllowedCellShortcuts(const ScanCellDelegate::Shortcuts &allowed);
+    Shortcuts allowedCellShortcuts() const;
+    void setAllowedCellShortcuts(const Shortcuts &allowed);
 
 protected:
     bool event(QEvent *event) override;
@@ -60,6 +70,11 @@ protected:
     // The cells, then, where they do not stroke it, their grid lines: all
     // of them at once.
     void paintEvent(QPaintEvent *event) override;
+    // What may put a cell under the mouse, in the view's eyes, and what
+    // takes it away (see mayHover_).
+    bool viewportEvent(QEvent *event) override;
+    void verticalScrollbarValueChanged(int value) override;
+    void horizontalScrollbarValueChanged(int value) override;
     // A changed cell's area, within a Batch, is kept for the batch's update
     // (where no assistive technology listens for each cell's change).
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
@@ -68,7 +83,13 @@ protected:
 private:
     StringGridModel *cells_;
     ScanCellDelegate *cellPainter_;
-    ScanCellDelegate::Shortcuts allowed_{true, true, true, true};
+    Shortcuts allowed_{{true, true, true, true}, true};
+    TableCellLoop cellLoop_;
+    bool paintsCells_ = false; // the cellLoop shortcut, under the present settings
+    // The view may hold a cell under the mouse: since an event or a scroll
+    // after which the view may have marked one, until one after which it
+    // marks none. Only the view paints the cells meanwhile.
+    bool mayHover_ = false;
     int colCount_ = 0;
     int rowCount_ = 0;
     bool sized_ = false;
@@ -82,4 +103,6 @@ private:
     void followSettings();
     // Updates the areas of the cells changed within the batches.
     void updateChanged();
+    // A scroll with the pointer over the viewport may put a cell under it.
+    void noteScroll();
 };

@@ -3,18 +3,21 @@
 // row, shown as the header), a write that changes nothing reported as
 // such, a new size emptying it once it is next written; and its painting, shortcuts and all, the
 // pixels of a plain QTableView showing the same texts under every style,
-// with and without a style sheet, left to right and right to left, and
-// with cells written inside a batch.
+// with and without a style sheet, left to right and right to left, with
+// cells written inside a batch, and with alternating, selected, current,
+// hidden and disabled cells and the pointer over one.
 #include "TStringGrid.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QTableView>
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -65,9 +68,54 @@ struct PlainTable {
     }
 };
 
-// The second of two paintings, which copies what the first one left.
-QImage painted(QWidget *widget)
+// What a view shows besides its texts.
+enum class Setup { Plain, Alternating, SelectedAndCurrent, Hidden, Disabled, UnderMouse };
+
+void prepare(QTableView *view, Setup setup)
 {
+    const QAbstractItemModel *model = view->model();
+    switch (setup) {
+    case Setup::Plain:
+        break;
+    case Setup::Alternating:
+        view->setAlternatingRowColors(true);
+        break;
+    case Setup::SelectedAndCurrent:
+        view->selectionModel()->select(model->index(0, 1), QItemSelectionModel::Select);
+        view->selectionModel()->setCurrentIndex(model->index(2, 2), QItemSelectionModel::Select);
+        break;
+    case Setup::Hidden:
+        view->setAlternatingRowColors(true);
+        view->setColumnHidden(1, true);
+        view->setRowHidden(1, true);
+        break;
+    case Setup::Disabled:
+        view->setEnabled(false);
+        break;
+    case Setup::UnderMouse:
+    {
+        // The pointer moved over a cell, as the view hears of it.
+        const QPoint at = view->visualRect(model->index(1, 1)).center();
+        QMouseEvent move(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &move);
+        break;
+    }
+    }
+}
+
+// The second of two paintings, which copies what the first one left; in
+// the active window, with the focus, for the setup that shows the focus.
+QImage painted(QWidget *widget, Setup setup)
+{
+    if (setup == Setup::SelectedAndCurrent) {
+        widget->activateWindow();
+        if (!QTest::qWaitForWindowActive(widget))
+            return {};
+        widget->setFocus();
+        if (!widget->hasFocus())
+            return {};
+    }
     widget->grab();
     return widget->grab().toImage();
 }
@@ -83,6 +131,8 @@ struct SettingsGuard {
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Setup)
 
 class TStringGridTest : public QObject {
     Q_OBJECT
@@ -116,12 +166,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("styleSheet");
         QTest::addColumn<bool>("rightToLeft");
         QTest::addColumn<bool>("batched");
+        QTest::addColumn<Setup>("setup");
+        const std::pair<const char *, Setup> setups[] = {
+            {"alternating rows", Setup::Alternating},
+            {"a cell selected, another current with the focus", Setup::SelectedAndCurrent},
+            {"alternating rows, a row and a column hidden", Setup::Hidden},
+            {"disabled", Setup::Disabled},
+            {"the pointer over a cell", Setup::UnderMouse},
+        };
         for (const QString &style : QStyleFactory::keys()) {
-            QTest::addRow("%s", qPrintable(style)) << style << QString() << false << false;
-            QTest::addRow("%s, right to left", qPrintable(style)) << style << QString() << true << false;
-            QTest::addRow("%s, in a batch", qPrintable(style)) << style << QString() << false << true;
+            QTest::addRow("%s", qPrintable(style)) << style << QString() << false << false << Setup::Plain;
+            QTest::addRow("%s, right to left", qPrintable(style)) << style << QString() << true << false << Setup::Plain;
+            QTest::addRow("%s, in a batch", qPrintable(style)) << style << QString() << false << true << Setup::Plain;
             QTest::addRow("%s, style sheet", qPrintable(style))
-                << style << QStringLiteral("QTableView { gridline-color: rgb(200, 0, 0); }") << false << false;
+                << style << QStringLiteral("QTableView { gridline-color: rgb(200, 0, 0); }") << false << false
+                << Setup::Plain;
+            for (const auto &[name, setup] : setups)
+                QTest::addRow("%s, %s", qPrintable(style), name) << style << QString() << false << false << setup;
         }
     }
 
@@ -139,7 +200,13 @@ private Q_SLOTS:
         const auto grid = gridOfTexts(batched);
         QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
         QVERIFY(QTest::qWaitForWindowExposed(&plain.view));
-        QCOMPARE(painted(grid.get()), painted(&plain.view));
+        QFETCH(Setup, setup);
+        prepare(grid.get(), setup);
+        prepare(&plain.view, setup);
+        const QImage gridImage = painted(grid.get(), setup);
+        const QImage plainImage = painted(&plain.view, setup);
+        QVERIFY(!gridImage.isNull() && !plainImage.isNull());
+        QCOMPARE(gridImage, plainImage);
     }
 };
 

@@ -354,14 +354,14 @@ private Q_SLOTS:
         DesktopSettingsGuard settings;
         TForm1 form;
         TStringGrid *table = form.ADCDataSG;
-        table->setAllowedCellShortcuts({false, true, true, true});
+        table->setAllowedCellShortcuts({{false, true, true, true}, true});
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const auto shortcuts = [table] {
-            const ScanCellDelegate::Shortcuts s = table->cellShortcuts();
-            return QList<bool>{s.glyphRuns, s.gridLines, s.sharedTextRoom, s.glyphTiles, table->showGrid()};
+            const TStringGrid::Shortcuts s = table->cellShortcuts();
+            return QList<bool>{s.glyphRuns, s.gridLines, s.sharedTextRoom, s.glyphTiles, s.cellLoop, table->showGrid()};
         };
-        QCOMPARE(shortcuts(), (QList<bool>{false, true, true, true, false}));
+        QCOMPARE(shortcuts(), (QList<bool>{false, true, true, true, true, false}));
         const bool unusual = change == "style sheet" || change == "right to left";
         if (change == "style sheet") {
             qApp->setStyleSheet(QStringLiteral("QTableView { gridline-color: gray; }"));
@@ -376,11 +376,11 @@ private Q_SLOTS:
         }
         QCoreApplication::processEvents();
         if (unusual)
-            QCOMPARE(shortcuts(), (QList<bool>{false, false, false, false, true}));
+            QCOMPARE(shortcuts(), (QList<bool>{false, false, false, false, false, true}));
         qApp->setStyleSheet(QString());
         QApplication::setLayoutDirection(Qt::LeftToRight);
         QCoreApplication::processEvents();
-        QCOMPARE(shortcuts(), (QList<bool>{false, true, true, true, false}));
+        QCOMPARE(shortcuts(), (QList<bool>{false, true, true, true, true, false}));
     }
 
     void gridFollowsTheWindowsState_data()
