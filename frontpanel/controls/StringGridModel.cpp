@@ -65,9 +65,42 @@ bool StringGridModel::setCell(int column, int row, const QString &text)
     if (cell == text)
         return false;
     cell = text;
-    if (row == 0)
+    if (row == 0) {
         emit headerDataChanged(Qt::Horizontal, column, column);
-    else
-        emit dataChanged(index(row - 1, column), index(row - 1, column), {Qt::DisplayRole});
+    } else {
+        const QModelIndex written = index(row - 1, column);
+        if (holding_)
+            waiting_.append(written);
+        else
+            emit dataChanged(written, written, {Qt::DisplayRole});
+    }
     return true;
+}
+
+void StringGridModel::holdNotices()
+{
+    holding_ = true;
+}
+
+QList<QModelIndex> StringGridModel::releaseNotices(bool asOne)
+{
+    holding_ = false;
+    QList<QModelIndex> written;
+    written.swap(waiting_);
+    if (written.isEmpty())
+        return written;
+    if (asOne) {
+        int top = rows_, left = columns_, bottom = -1, right = -1;
+        for (const QModelIndex &cell : written) {
+            top = std::min(top, cell.row());
+            bottom = std::max(bottom, cell.row());
+            left = std::min(left, cell.column());
+            right = std::max(right, cell.column());
+        }
+        emit dataChanged(index(top, left), index(bottom, right), {Qt::DisplayRole});
+    } else {
+        for (const QModelIndex &cell : written)
+            emit dataChanged(cell, cell, {Qt::DisplayRole});
+    }
+    return written;
 }

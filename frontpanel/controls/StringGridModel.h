@@ -4,6 +4,8 @@
 // differs from the cell's is announced for that cell alone (a table view
 // repaints a notice for several cells one pixel beyond them, which is part
 // of the next row); an unchanged text is not, so its cell is not repainted.
+// While notices are held, the cells written are noted in place of being
+// announced one by one, for the view to repaint them together.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -29,6 +31,12 @@ public:
     // Writes the cell when its text differs; true when it did.
     bool setCell(int column, int row, const QString &text);
 
+    // From now on, a written cell's notice waits.
+    void holdNotices();
+    // Sends the notices waiting and gives their cells, in the order written:
+    // one notice a cell, or, `asOne`, one for the range that holds them all.
+    QList<QModelIndex> releaseNotices(bool asOne);
+
 private:
     // Where a cell's text is kept; -1 outside the grid.
     qsizetype slotOf(int column, int row) const;
@@ -36,4 +44,6 @@ private:
     int columns_ = 0;
     int rows_ = 0;
     QList<QString> cells_; // row after row, the heading row first
+    bool holding_ = false;
+    QList<QModelIndex> waiting_; // the cells whose notice waits
 };

@@ -57,7 +57,8 @@ void TStringGrid::takeSize()
 
 TStringGrid::Batch::Batch(TStringGrid *grid) : grid_(grid)
 {
-    ++grid_->batches_;
+    if (grid_->batches_++ == 0)
+        grid_->cells_->holdNotices();
 }
 
 TStringGrid::Batch::~Batch()
@@ -68,32 +69,43 @@ TStringGrid::Batch::~Batch()
 
 void TStringGrid::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
 {
-    // What the view does for one changed cell with no editor, when no
-    // assistive technology listens, is to update its area: that is left for
-    // the batch. Anything else is the view's.
-    if (batches_ == 0 || topLeft != bottomRight || !topLeft.isValid() || isPersistentEditorOpen(topLeft) ||
-        state() == EditingState || QAccessible::isActive()) {
+    if (!releasing_)
         QTableView::dataChanged(topLeft, bottomRight, roles);
-        return;
-    }
-    if (isVisible()) {
-        const QRect area = visualRect(topLeft);
-        if (viewport()->rect().intersects(area))
-            changed_.append(area);
-    }
 }
 
 void TStringGrid::updateChanged()
 {
-    if (changed_.isEmpty())
+    // What the view does for one changed cell with no editor, when no
+    // assistive technology listens, is to update its area. Such cells are
+    // announced in one notice, for the headers, and their areas updated
+    // together; where anything else may be asked of the view, each is
+    // announced for the view to follow.
+    const bool asOne = !QAccessible::isActive() && state() != EditingState;
+    releasing_ = asOne;
+    const QList<QModelIndex> written = cells_->releaseNotices(asOne);
+    releasing_ = false;
+    if (!asOne || !isVisible())
+        return;
+    QList<QRect> changed;
+    changed.reserve(written.size());
+    for (const QModelIndex &cell : written) {
+        if (isPersistentEditorOpen(cell)) {
+            QTableView::dataChanged(cell, cell, {Qt::DisplayRole});
+            continue;
+        }
+        const QRect area = visualRect(cell);
+        if (viewport()->rect().intersects(area))
+            changed.append(area);
+    }
+    if (changed.isEmpty())
         return;
     // By rows, then from left to right, side by side ones joined: fewer
     // and wider rectangles to unite.
-    std::sort(changed_.begin(), changed_.end(), [](const QRect &a, const QRect &b) {
+    std::sort(changed.begin(), changed.end(), [](const QRect &a, const QRect &b) {
         return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
     });
     QList<QRect> rows;
-    for (const QRect &area : changed_) {
+    for (const QRect &area : changed) {
         if (!rows.isEmpty() && rows.back().top() == area.top() && rows.back().height() == area.height() &&
             rows.back().right() + 1 >= area.left()) {
             rows.back().setRight(std::max(rows.back().right(), area.right()));
@@ -101,7 +113,6 @@ void TStringGrid::updateChanged()
         }
         rows.append(area);
     }
-    changed_.clear();
     QRegion region;
     for (const QRect &row : rows)
         region += row;

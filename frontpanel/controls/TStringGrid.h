@@ -75,8 +75,7 @@ protected:
     bool viewportEvent(QEvent *event) override;
     void verticalScrollbarValueChanged(int value) override;
     void horizontalScrollbarValueChanged(int value) override;
-    // A changed cell's area, within a Batch, is kept for the batch's update
-    // (where no assistive technology listens for each cell's change).
+    // The batch's one notice is the batch's to follow (see updateChanged()).
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
                      const QList<int> &roles = QList<int>()) override;
 
@@ -94,14 +93,14 @@ private:
     int rowCount_ = 0;
     bool sized_ = false;
     int batches_ = 0;
-    QList<QRect> changed_; // the areas of the cells changed within the batches
+    bool releasing_ = false; // the batch's one notice is on its way
 
     // Gives the texts the grid's size, once it is first written or polished.
     void takeSize();
     // The allowed shortcuts that the present style sheet and direction
     // allow; what the cells learned under the old settings is forgotten.
     void followSettings();
-    // Updates the areas of the cells changed within the batches.
+    // Announces the cells changed within the batches and updates their areas.
     void updateChanged();
     // A scroll with the pointer over the viewport may put a cell under it.
     void noteScroll();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The scan table alone: its cells in its own numbering (row 0 the heading
 // row, shown as the header), a write that changes nothing reported as
-// such, a new size emptying it once it is next written; and its painting, shortcuts and all, the
+// such, a new size emptying it once it is next written, a batch's cells
+// announced at its end; and its painting, shortcuts and all, the
 // pixels of a plain QTableView showing the same texts under every style,
 // with and without a style sheet, left to right and right to left, with
 // cells written inside a batch, and with alternating, selected, current,
@@ -12,6 +13,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStandardItemModel>
+#include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTableView>
 #include <QTest>
@@ -158,6 +160,27 @@ private Q_SLOTS:
         QVERIFY(grid.setCell(0, 1, QStringLiteral("0")));
         QCOMPARE(grid.cell(2, 4), QString());
         QCOMPARE(grid.model()->rowCount(), kRows);
+    }
+
+    // Cells written in a batch are announced when it ends, in one notice
+    // for the range that holds them (where no assistive technology
+    // listens, as here).
+    void batchIsAnnouncedAtItsEnd()
+    {
+        const auto grid = gridOfTexts(false);
+        const QAbstractItemModel *model = grid->model();
+        QSignalSpy announced(model, &QAbstractItemModel::dataChanged);
+        {
+            const TStringGrid::Batch batch(grid.get());
+            QVERIFY(grid->setCell(2, 1, QStringLiteral("a")));
+            QVERIFY(grid->setCell(0, 3, QStringLiteral("b")));
+            QVERIFY(!grid->setCell(0, 3, QStringLiteral("b")));
+            QCOMPARE(grid->cell(2, 1), QStringLiteral("a"));
+            QCOMPARE(announced.count(), 0);
+        }
+        QCOMPARE(announced.count(), 1);
+        QCOMPARE(announced[0][0].toModelIndex(), model->index(0, 0));
+        QCOMPARE(announced[0][1].toModelIndex(), model->index(2, 2));
     }
 
     void paintsAsAPlainTable_data()

@@ -281,8 +281,8 @@ private Q_SLOTS:
         QCOMPARE(label.size(), fresh.sizeHint());
     }
 
-    // A changed cell is announced by the model and repaints; nothing else
-    // of the table does.
+    // The changed cells are announced by the model, in one notice for the
+    // poll, and repaint; nothing else of the table does.
     void changedCellsAloneRepaint()
     {
         StoppedPanel panel;
@@ -298,9 +298,9 @@ private Q_SLOTS:
         QSignalSpy announced(form.ADCDataSG->model(), &QAbstractItemModel::dataChanged);
         panel.poll();
         QTRY_VERIFY(!painted.isEmpty());
-        QCOMPARE(announced.count(), 2);
+        QCOMPARE(announced.count(), 1);
         QCOMPARE(announced[0][0].toModelIndex(), form.ADCDataSG->model()->index(4, 3));
-        QCOMPARE(announced[1][0].toModelIndex(), form.ADCDataSG->model()->index(11, 5));
+        QCOMPARE(announced[0][1].toModelIndex(), form.ADCDataSG->model()->index(11, 5));
         const QRegion cells = QRegion(form.ADCDataSG->visualRect(form.ADCDataSG->model()->index(4, 3))) +
                               form.ADCDataSG->visualRect(form.ADCDataSG->model()->index(11, 5));
         QCOMPARE(painted - cells, QRegion());
