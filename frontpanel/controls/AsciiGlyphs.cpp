@@ -43,11 +43,13 @@ qreal AsciiGlyphs::widthOf(QStringView text) const
 const QGlyphRun &AsciiGlyphs::run(QStringView text)
 {
     // The run lets go of the lists first, so that they are filled again in
-    // the room they have, with no allocation.
+    // the room they have, with no allocation, and written in place.
     run_.setGlyphIndexes({});
     run_.setPositions({});
-    indexes_.clear();
-    positions_.clear();
+    indexes_.resize(text.size());
+    positions_.resize(text.size());
+    quint32 *index = indexes_.data();
+    QPointF *position = positions_.data();
     qreal x = 0;
     for (const QChar c : text) {
         const Glyph &glyph = ascii_[c.unicode() < ascii_.size() ? c.unicode() : 0];
@@ -56,8 +58,8 @@ const QGlyphRun &AsciiGlyphs::run(QStringView text)
             positions_.clear();
             break;
         }
-        indexes_.append(glyph.index);
-        positions_.append(QPointF(x, 0));
+        *index++ = glyph.index;
+        *position++ = QPointF(x, 0);
         x += glyph.advance;
     }
     run_.setGlyphIndexes(indexes_);
