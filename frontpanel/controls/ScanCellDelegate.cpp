@@ -116,7 +116,10 @@ void ScanCellDelegate::drawGlyphRun(QPainter *painter, const QStyleOptionViewIte
         painter->setClipRect(cell.rect, Qt::IntersectClip);
     }
     const QPalette::ColorRole role = cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
-    painter->setPen(QPen(cell.palette.brush(ItemViewLook::textColorGroup(cell.state), role), 0));
+    const QBrush &brush = cell.palette.brush(ItemViewLook::textColorGroup(cell.state), role);
+    if (learned_.pen.style() == Qt::NoPen || !(learned_.pen.brush() == brush))
+        learned_.pen = QPen(brush, 0);
+    painter->setPen(learned_.pen);
     const QPointF origin(placed.left(), placed.top() + glyphs.ascent());
     if (shortcuts_.glyphTiles)
         learned_.tiles.draw(painter, origin, glyphs.run(cell.text), width, placed.top(), placed.height());

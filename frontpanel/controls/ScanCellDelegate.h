@@ -15,6 +15,7 @@
 #include "NumberFit.h"
 #include "PanelPaints.h"
 
+#include <QPen>
 #include <QStyledItemDelegate>
 
 #include <optional>
@@ -82,6 +83,9 @@ private:
         QStyleOptionViewItem::ViewItemFeatures roomFeatures;
         QRect room;
         PanelPaints itemPanel{QStyle::PE_PanelItemViewItem};
+        // The text's pen, kept for its brush: handing the painter the pen it
+        // has is the cheapest change of pen.
+        QPen pen{Qt::NoPen};
     };
     mutable Learned learned_;
 };
