@@ -54,34 +54,41 @@ QRect ScanCellDelegate::textRoom(const QStyleOptionViewItem &cell) const
 QStyleOptionViewItem ScanCellDelegate::fittedCell(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem cell(option);
-    initStyleOption(&cell, index);
+    fit(&cell, index);
+    return cell;
+}
+
+void ScanCellDelegate::fit(QStyleOptionViewItem *cell, const QModelIndex &index) const
+{
+    initStyleOption(cell, index);
     if (shortcuts_.gridLines)
-        cell.rect = ItemViewLook::insideGrid(cell.rect);
-    if (cell.text.isEmpty())
-        return cell;
-    const int room = textRoom(cell).width();
+        cell->rect = ItemViewLook::insideGrid(cell->rect);
+    if (cell->text.isEmpty())
+        return;
+    const int room = textRoom(*cell).width();
     AsciiGlyphs &glyphs = learned_.glyphs;
-    const qreal ratio = cell.widget ? cell.widget->devicePixelRatioF() : 1.0;
-    const qreal width = glyphs.prepare(cell.font, ratio) ? glyphs.widthOf(cell.text) : -1;
+    const qreal ratio = cell->widget ? cell->widget->devicePixelRatioF() : 1.0;
+    const qreal width = glyphs.prepare(cell->font, ratio) ? glyphs.widthOf(cell->text) : -1;
     if (width >= 0 && width <= room)
-        return cell;
+        return;
     if (width < 0) {
-        cell.text = fitNumber(cell.text, room, [font = &cell.font](QStringView text) {
+        cell->text = fitNumber(cell->text, room, [font = &cell->font](QStringView text) {
             return QFontMetricsF(*font).horizontalAdvance(text.toString());
         });
-        return cell;
+        return;
     }
     if (learned_.widthsOf != glyphs.generation()) {
         learned_.widths.emplace([glyphs = &glyphs](QStringView text) { return glyphs->widthOf(text); });
         learned_.widthsOf = glyphs.generation();
     }
-    cell.text = fitNumber(cell.text, room, *learned_.widths);
-    return cell;
+    cell->text = fitNumber(cell->text, room, *learned_.widths);
 }
 
 void ScanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const QStyleOptionViewItem cell = fittedCell(option, index);
+    QStyleOptionViewItem &cell = learned_.cell;
+    cell = option;
+    fit(&cell, index);
     const QStyle *style = ItemViewLook::styleOf(cell);
     const QStyleOptionViewItem::ViewItemFeatures besidesText =
         QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;

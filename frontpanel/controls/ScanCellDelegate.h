@@ -63,6 +63,8 @@ private:
     // `option` for the cell of `index`, less the grid lines it fills itself,
     // with its text shortened to fit the room the style gives it.
     QStyleOptionViewItem fittedCell(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    // The same, made of `*cell` (a copy of the view's option) in place.
+    void fit(QStyleOptionViewItem *cell, const QModelIndex &index) const;
     // ItemViewLook::textRoom() for `cell`.
     QRect textRoom(const QStyleOptionViewItem &cell) const;
     // `width`: the text's advance; where it is wider than `room`, the text
@@ -86,6 +88,9 @@ private:
         // The text's pen, kept for its brush: handing the painter the pen it
         // has is the cheapest change of pen.
         QPen pen{Qt::NoPen};
+        // The cell being painted. Assigned to, it keeps what it shares with
+        // the view's option: a copy would build all of its parts anew.
+        QStyleOptionViewItem cell;
     };
     mutable Learned learned_;
 };
