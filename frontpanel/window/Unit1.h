@@ -4,6 +4,7 @@
 
 #include "FormattedValues.h"
 #include "FrameClock.h"
+#include "LongTime.h"
 #include "ui_Unit1.h"
 
 #include <QWidget>
@@ -52,5 +53,6 @@ private:
     FrameClock pollClock_;
     // The values the scan table's cells were last written from.
     FormattedValues shownValues_;
+    LongTimeText timeText_;
     bool placed_ = false;
 };

@@ -110,6 +110,20 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QCOMPARE(longTimeText(QTime(14, 5, 9), QLocale(locale)), text);
     }
+
+    // The kept text follows the second and the locale; within a second it
+    // stays.
+    void keptTimeTextFollowsTheSecondAndTheLocale()
+    {
+        LongTimeText timeText;
+        const QLocale c(QStringLiteral("C"));
+        QCOMPARE(timeText(QTime(14, 5, 9, 10), c), QStringLiteral("14:05:09"));
+        QCOMPARE(timeText(QTime(14, 5, 9, 990), c), QStringLiteral("14:05:09"));
+        QCOMPARE(timeText(QTime(14, 5, 10, 0), c), QStringLiteral("14:05:10"));
+        QCOMPARE(timeText(QTime(14, 5, 10, 500), QLocale(QStringLiteral("en_US"))), QStringLiteral("2:05:10 PM"));
+        QCOMPARE(timeText(QTime(14, 5, 10, 600), c), QStringLiteral("14:05:10"));
+        QCOMPARE(timeText(QTime(14, 5, 9, 0), c), QStringLiteral("14:05:09"));
+    }
 };
 
 QTEST_GUILESS_MAIN(GeneralFormatTest)
