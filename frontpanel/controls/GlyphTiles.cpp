@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -47,9 +46,18 @@ bool uniform(const DevicePixels &device, const QRect &area, quint32 colour)
     return true;
 }
 
+// std::floor() for a device position (a finite number, far from the 64-bit
+// limits), inline: where SSE4.1 is not assumed
+// it is a call into the maths library, and a run asks for two a glyph.
+qreal floorOf(qreal value)
+{
+    const qreal whole = static_cast<qreal>(static_cast<qint64>(value));
+    return whole > value ? whole - 1 : whole;
+}
+
 quint64 fractionOf(qreal value)
 {
-    return std::bit_cast<quint64>(value - std::floor(value));
+    return std::bit_cast<quint64>(value - floorOf(value));
 }
 
 } // namespace
@@ -117,9 +125,9 @@ bool GlyphTiles::lay(QPainter *painter, const QPointF &origin, const QGlyphRun &
     for (const QPointF &at : positions)
         xs.append(start.x() + at.x());
     xs.append(start.x() + advance);
-    laid->boxLeft.append(static_cast<int>(std::floor(xs.front())) - kEndBox);
+    laid->boxLeft.append(static_cast<int>(floorOf(xs.front())) - kEndBox);
     for (const qreal x : xs) {
-        const int left = static_cast<int>(std::floor(x));
+        const int left = static_cast<int>(floorOf(x));
         if (left < laid->boxLeft.back())
             return false;
         laid->boxLeft.append(left);
