@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -84,17 +85,44 @@ void TStringGrid::updateChanged()
     releasing_ = asOne;
     const QList<QModelIndex> written = cells_->releaseNotices(asOne);
     releasing_ = false;
-    if (!asOne || !isVisible())
+    if (!asOne || !isVisible() || written.isEmpty())
         return;
-    QList<QRect> changed;
-    changed.reserve(written.size());
+    // A cell's area is visualRect()'s, made of its row's and its column's
+    // places, each asked of the view once: the cells written in a batch
+    // share a few rows and columns. The first lays out what is pending.
+    visualRect(written.front());
+    struct Section {
+        int position = 0;
+        int size = -1; // not yet asked for; 0 when hidden
+    };
+    QVarLengthArray<Section, 64> columns(cells_->columnCount());
+    QVarLengthArray<Section, 64> rows(cells_->rowCount());
+    const auto columnAt = [&](int column) {
+        Section &known = columns[column];
+        if (known.size < 0)
+            known = {columnViewportPosition(column), isColumnHidden(column) ? 0 : columnWidth(column)};
+        return known;
+    };
+    const auto rowAt = [&](int row) {
+        Section &known = rows[row];
+        if (known.size < 0)
+            known = {rowViewportPosition(row), isRowHidden(row) ? 0 : rowHeight(row)};
+        return known;
+    };
+    const int gridLine = showGrid() ? 1 : 0;
+    const QRect shown = viewport()->rect();
+    QVarLengthArray<QRect, 64> changed;
     for (const QModelIndex &cell : written) {
         if (isPersistentEditorOpen(cell)) {
             QTableView::dataChanged(cell, cell, {Qt::DisplayRole});
             continue;
         }
-        const QRect area = visualRect(cell);
-        if (viewport()->rect().intersects(area))
+        const Section column = columnAt(cell.column());
+        const Section row = rowAt(cell.row());
+        if (column.size == 0 || row.size == 0)
+            continue;
+        const QRect area(column.position, row.position, column.size - gridLine, row.size - gridLine);
+        if (shown.intersects(area))
             changed.append(area);
     }
     if (changed.isEmpty())
@@ -104,17 +132,17 @@ void TStringGrid::updateChanged()
     std::sort(changed.begin(), changed.end(), [](const QRect &a, const QRect &b) {
         return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
     });
-    QList<QRect> rows;
+    QVarLengthArray<QRect, 64> joined;
     for (const QRect &area : changed) {
-        if (!rows.isEmpty() && rows.back().top() == area.top() && rows.back().height() == area.height() &&
-            rows.back().right() + 1 >= area.left()) {
-            rows.back().setRight(std::max(rows.back().right(), area.right()));
+        if (!joined.isEmpty() && joined.back().top() == area.top() && joined.back().height() == area.height() &&
+            joined.back().right() + 1 >= area.left()) {
+            joined.back().setRight(std::max(joined.back().right(), area.right()));
             continue;
         }
-        rows.append(area);
+        joined.append(area);
     }
     QRegion region;
-    for (const QRect &row : rows)
+    for (const QRect &row : joined)
         region += row;
     viewport()->update(region);
 }

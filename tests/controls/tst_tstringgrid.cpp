@@ -2,16 +2,17 @@
 // The scan table alone: its cells in its own numbering (row 0 the heading
 // row, shown as the header), a write that changes nothing reported as
 // such, a new size emptying it once it is next written, a batch's cells
-// announced at its end; and its painting, shortcuts and all, the
-// pixels of a plain QTableView showing the same texts under every style,
-// with and without a style sheet, left to right and right to left, with
-// cells written inside a batch, and with alternating, selected, current,
-// hidden and disabled cells and the pointer over one.
+// announced at its end and repainted alone; and its painting, shortcuts
+// and all, the pixels of a plain QTableView showing the same texts under
+// every style, with and without a style sheet, left to right and right to
+// left, with cells written inside a batch, and with alternating, selected,
+// current, hidden and disabled cells and the pointer over one.
 #include "TStringGrid.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QStandardItemModel>
 #include <QSignalSpy>
 #include <QStyleFactory>
@@ -68,6 +69,23 @@ struct PlainTable {
         shape(&view);
         view.show();
     }
+};
+
+// Collects the regions painted on a widget while it lives.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget *widget, QRegion &painted) : painted_(painted) { widget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted_ += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion &painted_;
 };
 
 // What a view shows besides its texts.
@@ -181,6 +199,46 @@ private Q_SLOTS:
         QCOMPARE(announced.count(), 1);
         QCOMPARE(announced[0][0].toModelIndex(), model->index(0, 0));
         QCOMPARE(announced[0][1].toModelIndex(), model->index(2, 2));
+    }
+
+    // A batch repaints the areas of the cells it wrote, as the view gives
+    // them, and nothing else: with the view's own grid (a style sheet) and
+    // with a row and a column hidden too.
+    void batchRepaintsItsCellsAlone_data()
+    {
+        QTest::addColumn<QString>("styleSheet");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("usual") << QString() << false;
+        QTest::newRow("the view's grid") << QStringLiteral("QTableView { gridline-color: rgb(200, 0, 0); }") << false;
+        QTest::newRow("a row and a column hidden") << QString() << true;
+    }
+
+    void batchRepaintsItsCellsAlone()
+    {
+        QFETCH(QString, styleSheet);
+        QFETCH(bool, hidden);
+        SettingsGuard guard;
+        qApp->setStyleSheet(styleSheet);
+        const auto grid = gridOfTexts(false);
+        if (hidden) {
+            grid->setColumnHidden(1, true);
+            grid->setRowHidden(2, true);
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+        QTest::qWait(20);
+        QRegion painted;
+        PaintWatch watch(grid->viewport(), painted);
+        const QPoint written[] = {{0, 1}, {2, 1}, {1, 2}, {2, 3}, {0, 4}};
+        QRegion cells;
+        {
+            const TStringGrid::Batch batch(grid.get());
+            for (const QPoint &at : written) {
+                QVERIFY(grid->setCell(at.x(), at.y(), QStringLiteral("w")));
+                cells += grid->visualRect(grid->model()->index(at.y() - 1, at.x()));
+            }
+        }
+        QTRY_VERIFY(!painted.isEmpty());
+        QCOMPARE(painted, cells.intersected(grid->viewport()->rect()));
     }
 
     void paintsAsAPlainTable_data()
