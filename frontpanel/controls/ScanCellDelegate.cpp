@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QHelpEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QAbstractItemView>
 #include <QToolTip>
@@ -54,11 +55,11 @@ QRect ScanCellDelegate::textRoom(const QStyleOptionViewItem &cell) const
 QStyleOptionViewItem ScanCellDelegate::fittedCell(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem cell(option);
-    fit(&cell, index);
+    fit(&cell, index, cell.widget ? cell.widget->devicePixelRatioF() : 1.0);
     return cell;
 }
 
-void ScanCellDelegate::fit(QStyleOptionViewItem *cell, const QModelIndex &index) const
+void ScanCellDelegate::fit(QStyleOptionViewItem *cell, const QModelIndex &index, qreal devicePixelRatio) const
 {
     initStyleOption(cell, index);
     if (shortcuts_.gridLines)
@@ -67,8 +68,7 @@ void ScanCellDelegate::fit(QStyleOptionViewItem *cell, const QModelIndex &index)
         return;
     const int room = textRoom(*cell).width();
     AsciiGlyphs &glyphs = learned_.glyphs;
-    const qreal ratio = cell->widget ? cell->widget->devicePixelRatioF() : 1.0;
-    const qreal width = glyphs.prepare(cell->font, ratio) ? glyphs.widthOf(cell->text) : -1;
+    const qreal width = glyphs.prepare(cell->font, devicePixelRatio) ? glyphs.widthOf(cell->text) : -1;
     if (width >= 0 && width <= room)
         return;
     if (width < 0) {
@@ -88,7 +88,11 @@ void ScanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 {
     QStyleOptionViewItem &cell = learned_.cell;
     cell = option;
-    fit(&cell, index);
+    // The device painted on tells its ratio more cheaply than the widget,
+    // which asks its window's screen.
+    const QPaintEngine *engine = painter->paintEngine();
+    const QPaintDevice *device = engine && engine->paintDevice() ? engine->paintDevice() : painter->device();
+    fit(&cell, index, device->devicePixelRatio());
     const QStyle *style = ItemViewLook::styleOf(cell);
     const QStyleOptionViewItem::ViewItemFeatures besidesText =
         QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;

@@ -63,8 +63,9 @@ private:
     // `option` for the cell of `index`, less the grid lines it fills itself,
     // with its text shortened to fit the room the style gives it.
     QStyleOptionViewItem fittedCell(const QStyleOptionViewItem &option, const QModelIndex &index) const;
-    // The same, made of `*cell` (a copy of the view's option) in place.
-    void fit(QStyleOptionViewItem *cell, const QModelIndex &index) const;
+    // The same, made of `*cell` (a copy of the view's option) in place, for
+    // a device of `devicePixelRatio`.
+    void fit(QStyleOptionViewItem *cell, const QModelIndex &index, qreal devicePixelRatio) const;
     // ItemViewLook::textRoom() for `cell`.
     QRect textRoom(const QStyleOptionViewItem &cell) const;
     // `width`: the text's advance; where it is wider than `room`, the text
