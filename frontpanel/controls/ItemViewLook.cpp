@@ -100,6 +100,13 @@ void fillGridLines(QPainter *painter, const QRect &area, const QList<GridSpan> &
             return;
         if (opaque) {
             if (const QRect onDevice = inArea.translated(pixels->offset()); pixels->painted(onDevice)) {
+                // A column's line is a pixel wide: set one by one, not
+                // through a fill of one each.
+                if (onDevice.width() == 1) {
+                    for (int y = onDevice.top(); y <= onDevice.bottom(); ++y)
+                        pixels->row(y)[onDevice.left()] = pixel;
+                    return;
+                }
                 for (int y = onDevice.top(); y <= onDevice.bottom(); ++y)
                     std::fill_n(pixels->row(y) + onDevice.left(), onDevice.width(), pixel);
                 return;
