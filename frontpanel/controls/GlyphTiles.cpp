@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "GlyphTiles.h"
 
+#include <QColorSpace>
 #include <QGlyphRun>
 #include <QPainter>
 
@@ -199,6 +200,8 @@ void GlyphTiles::draw(QPainter *painter, const QPointF &origin, const QGlyphRun 
     painter->drawGlyphRun(origin, run);
     if (laid.pixels->painted(laid.line))
         keepBoxes(laid);
+    else
+        learnAside(painter, origin, run, laid, &GlyphTiles::keepBoxesOf);
 }
 
 void GlyphTiles::copy(QPainter *painter, const Laid &laid, const QVarLengthArray<const Tile *, 40> &tiles)
@@ -253,6 +256,41 @@ void GlyphTiles::keepBoxes(const Laid &laid)
     }
 }
 
+void GlyphTiles::keepBoxesOf(QPainter *painter, const QPointF &origin, const QGlyphRun &run, const Laid &laid)
+{
+    painter->drawGlyphRun(origin, run);
+    keepBoxes(laid);
+}
+
+void GlyphTiles::learnAside(QPainter *painter, const QPointF &origin, const QGlyphRun &run, const Laid &laid,
+                            Learning learning)
+{
+    const DevicePixels &pixels = *laid.pixels;
+    const QImage &device = pixels.image();
+    const QRect watched = laid.line.adjusted(-kWatched, -kWatched, kWatched, kWatched);
+    if (aside_.format() != device.format() || aside_.width() < watched.width() || aside_.height() < watched.height())
+        aside_ = QImage(std::max(aside_.width(), watched.width()), std::max(aside_.height(), watched.height()),
+                        device.format());
+    if (aside_.colorSpace() != device.colorSpace())
+        aside_.setColorSpace(device.colorSpace());
+    aside_.fill(laid.background);
+    QPainter there(&aside_);
+    there.setRenderHints(~QPainter::RenderHints(), false);
+    there.setRenderHints(painter->renderHints());
+    there.setPen(painter->pen());
+    // The device's pixel at `watched`'s corner is the image's first: a move
+    // by whole pixels, so every glyph lands at the same place within one.
+    there.translate(QPointF(pixels.offset() - watched.topLeft()));
+    Laid aside = laid;
+    aside.pixels = DevicePixels::of(&there);
+    if (!aside.pixels || aside.pixels->offset() != pixels.offset() - watched.topLeft())
+        return;
+    aside.line.translate(-watched.topLeft());
+    for (int &left : aside.boxLeft)
+        left -= watched.left();
+    (this->*learning)(&there, origin, run, aside);
+}
+
 // Draws the glyphs one by one, as the run draws them in turn, and learns of
 // each where its ink goes besides its own box.
 void GlyphTiles::drawWatching(QPainter *painter, const QPointF &origin, const QGlyphRun &run, const Laid &laid)
@@ -261,6 +299,7 @@ void GlyphTiles::drawWatching(QPainter *painter, const QPointF &origin, const QG
     const QRect watched = laid.line.adjusted(-kWatched, -kWatched, kWatched, kWatched);
     if (!pixels.painted(watched)) {
         painter->drawGlyphRun(origin, run);
+        learnAside(painter, origin, run, laid, &GlyphTiles::drawWatching);
         return;
     }
     const QList<quint32> glyphs = run.glyphIndexes();

@@ -8,9 +8,11 @@
 // reach into it; a later run whose boxes are all kept, at the same places
 // within a pixel, in the same pen on the same background, is copied from
 // them without blending any glyph again. The pixels are the engine's own,
-// so a copied run is the run the engine would draw. Where a glyph's ink
-// goes beyond its neighbours, or the engine, the transform or the
-// background is another, the engine draws.
+// so a copied run is the run the engine would draw. Where the painter's
+// clip cuts the line, what the run leaves is learnt on an image of the line
+// aside, and copied within the clip. Where a glyph's ink goes beyond its
+// neighbours, or the engine, the transform or the background is another,
+// the engine draws.
 #pragma once
 
 #include "DevicePixels.h"
@@ -120,6 +122,16 @@ private:
     void copy(QPainter *painter, const Laid &laid, const QVarLengthArray<const Tile *, 40> &tiles);
     void keepBoxes(const Laid &laid);
     void drawWatching(QPainter *painter, const QPointF &origin, const QGlyphRun &run, const Laid &laid);
+    // Draws the run and keeps its boxes.
+    void keepBoxesOf(QPainter *painter, const QPointF &origin, const QGlyphRun &run, const Laid &laid);
+    // Where the painter's clip cuts the line, so that the device cannot show
+    // all the run would leave on it, `learning` is done on an image of the
+    // line aside, of the device's format and the line's background, with
+    // every glyph at the same place within a pixel: the engine leaves the
+    // same pixels there.
+    using Learning = void (GlyphTiles::*)(QPainter *, const QPointF &, const QGlyphRun &, const Laid &);
+    void learnAside(QPainter *painter, const QPointF &origin, const QGlyphRun &run, const Laid &laid,
+                    Learning learning);
 
     Setting setting_;
     std::unordered_map<Place, Atlas, PlaceHash> atlases_; // its elements stay where they are
@@ -127,4 +139,5 @@ private:
     const Place *lastPlace_ = nullptr;
     Atlas *lastAtlas_ = nullptr;
     QImage line_; // a line composed from tiles, reused
+    QImage aside_; // where a line the clip cuts is learnt, reused
 };

@@ -2,7 +2,8 @@
 // Glyph runs copied from the pixels the same glyphs left before: every run,
 // the first of its kind and every later one, leaves the pixels the raster
 // engine's own drawing of it leaves, at whole and part pixels, in images of
-// both kinds, in pens of every kind, under a clip across the line, on a
+// both kinds, in pens of every kind, under a clip across the line or from
+// the run's first pixel (learnt aside, where the device's line is cut), on a
 // background of two colours and under a scale, where the engine draws; and
 // so through scenes that follow one another.
 #include "AsciiGlyphs.h"
@@ -76,6 +77,10 @@ private Q_SLOTS:
             << Scene{argb, 8, QColor(0, 0, 0, 128), white, Background::Plain, {}, 1};
         QTest::newRow("clip across the line")
             << Scene{argb, 8, black, white, Background::Plain, QRect(0, 0, 30, 40), 1};
+        QTest::newRow("clip from the run's first pixel")
+            << Scene{argb, 8, black, white, Background::Plain, QRect(8, 0, 152, 40), 1};
+        QTest::newRow("clip from the run's first pixel, opaque image")
+            << Scene{QImage::Format_RGB32, 8, black, white, Background::Plain, QRect(8, 0, 152, 40), 1};
         QTest::newRow("clip across the glyphs")
             << Scene{argb, 8, black, white, Background::Plain, QRect(0, 0, 160, 17), 1};
         QTest::newRow("two colours under the line")
