@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include <cmath>
+
 namespace {
 
 // True when the two texts have the same length and differ only where both
@@ -98,11 +100,13 @@ void TLabel::paintEvent(QPaintEvent *event)
     // ascent and descent centred from top to bottom.
     const QString caption = text();
     const QRect contents = contentsRect();
-    const qreal baseline = contents.y() + (contents.height() - (glyphs_.ascent() + glyphs_.descent())) / 2 +
-                           glyphs_.ascent();
+    const qreal top = contents.y() + (contents.height() - (glyphs_.ascent() + glyphs_.descent())) / 2;
     QStyleOption option;
     option.initFrom(this);
     QPainter painter(this);
     painter.setPen(QPen(option.palette.brush(foregroundRole()), 0));
-    painter.drawGlyphRun(QPointF(contents.x(), baseline), glyphs_.run(caption));
+    const int lineTop = static_cast<int>(std::floor(top));
+    const int lineBottom = static_cast<int>(std::ceil(top + glyphs_.ascent() + glyphs_.descent()));
+    tiles_.draw(&painter, QPointF(contents.x(), top + glyphs_.ascent()), glyphs_.run(caption),
+                glyphs_.widthOf(caption), lineTop, lineBottom - lineTop);
 }

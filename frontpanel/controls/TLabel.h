@@ -9,10 +9,12 @@
 // fixed between captions, so a caption that keeps its width does not ask
 // the parent to lay out again. Such a label's caption, which changes at
 // every frame, is painted as a glyph run where that leaves the pixels the
-// label's own text layout would (see paintsAsGlyphRun()).
+// label's own text layout would (see paintsAsGlyphRun()), its glyphs
+// copied from the pixels they left before (see GlyphTiles.h).
 #pragma once
 
 #include "AsciiGlyphs.h"
+#include "GlyphTiles.h"
 
 #include <QLabel>
 #include <QRect>
@@ -52,4 +54,5 @@ private:
     bool keepsWidthForDigits_ = false;
     bool digitsShareOneWidth_ = false;
     AsciiGlyphs glyphs_;
+    GlyphTiles tiles_; // the caption's glyphs, copied from where they were drawn before
 };

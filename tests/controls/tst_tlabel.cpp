@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A counting label's caption, painted as a glyph run, has the pixels a plain
-// QLabel of the same caption, font, size and palette paints: in fonts of
+// QLabel of the same caption, font, size and palette paints, the first time
+// and the times after, when its glyphs are copied: in fonts of
 // three families and several sizes, under every style, in an active and an
 // inactive window; and where it is painted as QLabel paints it (disabled,
 // under a style sheet, right to left, with a mnemonic's '&'), so too.
@@ -37,8 +38,20 @@ struct Pair {
         ours->setText(caption);
         theirs->setText(caption);
         theirs->setFixedSize(ours->size());
-        theirs->move(0, ours->height() + 4);
-        window.resize(ours->width() + 20, 2 * ours->height() + 20);
+        ours->move(10, 10);
+        theirs->move(10, ours->height() + 20);
+        window.resize(ours->width() + 40, 2 * ours->height() + 40);
+    }
+    // Both as the window paints them, round after round: the first paint
+    // learns the caption's glyphs, the later ones copy them. The window is
+    // painted whole, as on the screen, where the line of glyphs reaches
+    // past the label's edges.
+    void compareRounds()
+    {
+        for (int round = 0; round < 3; ++round) {
+            const QImage all = window.grab().toImage();
+            QCOMPARE(all.copy(ours->geometry()), all.copy(theirs->geometry()));
+        }
     }
     QWidget window;
     TLabel *ours;
@@ -77,7 +90,9 @@ private Q_SLOTS:
         for (const QString &caption :
              {QStringLiteral("12:34:56 1polls"), QStringLiteral("03:14:05 123456polls"), QStringLiteral("ADC Data")}) {
             Pair pair(font, caption);
-            QCOMPARE(pair.ours->grab().toImage(), pair.theirs->grab().toImage());
+            pair.compareRounds();
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 
@@ -121,7 +136,7 @@ private Q_SLOTS:
         } else if (setting == QLatin1String("right to left")) {
             pair.window.setLayoutDirection(Qt::RightToLeft);
         }
-        QCOMPARE(pair.ours->grab().toImage(), pair.theirs->grab().toImage());
+        pair.compareRounds();
     }
 };
 
