@@ -306,20 +306,30 @@ void GlyphTiles::drawWatching(QPainter *painter, const QPointF &origin, const QG
     const QList<QPointF> positions = run.positions();
     QGlyphRun one;
     one.setRawFont(run.rawFont());
-    QVarLengthArray<quint32, 2048> before, after;
+    QVarLengthArray<quint32, 2048> lines[2];
+    QVarLengthArray<quint32, 2048> *before = &lines[0], *after = &lines[1];
+    // Whether `before` holds the pixels as they are: a glyph whose reach is
+    // known is drawn unwatched, and the line is read again only before the
+    // next one that is watched.
+    bool beforeHolds = false;
     const auto fromColumn = [&](qsizetype box) { return laid.boxLeft[box] - watched.left(); };
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         const qsizetype box = i + 1;
-        read(pixels, watched, &before);
+        const bool known = laid.atlas->reachOf({glyphs[i], laid.fractions[box]});
+        if (!known && !beforeHolds)
+            read(pixels, watched, before);
         one.setGlyphIndexes({glyphs[i]});
         one.setPositions({positions[i]});
         painter->drawGlyphRun(origin, one);
-        read(pixels, watched, &after);
+        beforeHolds = !known;
+        if (known)
+            continue;
+        read(pixels, watched, after);
         quint8 reach = 0;
         for (int y = 0; y < watched.height(); ++y)
             for (int x = 0; x < watched.width(); ++x) {
                 const qsizetype at = static_cast<qsizetype>(y) * watched.width() + x;
-                if (before[at] == after[at])
+                if ((*before)[at] == (*after)[at])
                     continue;
                 if (y < kWatched || y >= watched.height() - kWatched || x < fromColumn(box - 1) ||
                     x >= fromColumn(box + 2))
@@ -330,5 +340,6 @@ void GlyphTiles::drawWatching(QPainter *painter, const QPointF &origin, const QG
                     reach |= ReachesRight;
             }
         laid.atlas->learn({glyphs[i], laid.fractions[box]}, reach);
+        std::swap(before, after);
     }
 }
