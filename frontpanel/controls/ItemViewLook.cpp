@@ -82,10 +82,10 @@ QColor gridColour(const QStyleOptionViewItem &view)
     return QColor::fromRgba(static_cast<QRgb>(style->styleHint(QStyle::SH_Table_GridLineColor, &lines, view.widget)));
 }
 
-void fillGridLines(QPainter *painter, const QRect &area, const QList<GridSpan> &columns, const QList<GridSpan> &rows,
-                   const QColor &colour)
+void fillGridLines(QPainter *painter, const QRect &area, std::span<const GridSpan> columns,
+                   std::span<const GridSpan> rows, const QColor &colour)
 {
-    if (columns.isEmpty() || rows.isEmpty())
+    if (columns.empty() || rows.empty())
         return;
     const int top = rows.front().start, bottom = rows.back().start + rows.back().size - 1;
     const int left = columns.front().start, right = columns.back().start + columns.back().size - 1;

@@ -8,10 +8,11 @@
 #pragma once
 
 #include <QColor>
-#include <QList>
 #include <QPalette>
 #include <QRect>
 #include <QStyle>
+
+#include <span>
 
 class QPainter;
 class QStyleOptionViewItem;
@@ -64,7 +65,7 @@ struct GridSpan {
     int start;
     int size;
 };
-void fillGridLines(QPainter *painter, const QRect &area, const QList<GridSpan> &columns, const QList<GridSpan> &rows,
-                   const QColor &colour);
+void fillGridLines(QPainter *painter, const QRect &area, std::span<const GridSpan> columns,
+                   std::span<const GridSpan> rows, const QColor &colour);
 
 } // namespace ItemViewLook

@@ -200,23 +200,29 @@ void TStringGrid::paintEvent(QPaintEvent *event)
         cellLoop_.paint(&painter, *this, view, event->region());
     const QColor colour = ItemViewLook::gridColour(view);
     // The visible sections of `header` across `from` to `to`, in the viewport.
-    const auto sections = [](const QHeaderView *header, int from, int to) {
-        QList<ItemViewLook::GridSpan> spans;
+    using Spans = QVarLengthArray<ItemViewLook::GridSpan, 64>;
+    const auto sections = [](const QHeaderView *header, int from, int to, Spans *spans) {
+        spans->clear();
         const int first = header->visualIndexAt(from);
         if (first < 0)
-            return spans;
+            return;
         const int atEnd = header->visualIndexAt(to);
         const int last = atEnd < 0 ? header->count() - 1 : atEnd;
         for (int visual = first; visual <= last; ++visual) {
             const int logical = header->logicalIndex(visual);
             if (!header->isSectionHidden(logical))
-                spans.append({header->sectionViewportPosition(logical), header->sectionSize(logical)});
+                spans->append({header->sectionViewportPosition(logical), header->sectionSize(logical)});
         }
-        return spans;
     };
-    for (const QRect &area : event->region())
-        ItemViewLook::fillGridLines(&painter, area, sections(horizontalHeader(), area.left(), area.right()),
-                                    sections(verticalHeader(), area.top(), area.bottom()), colour);
+    // The region's rectangles are rows of changed cells: the columns across
+    // all of them are found once, and each fills only those within it.
+    const QRect across = event->region().boundingRect();
+    Spans columns, rows;
+    sections(horizontalHeader(), across.left(), across.right(), &columns);
+    for (const QRect &area : event->region()) {
+        sections(verticalHeader(), area.top(), area.bottom(), &rows);
+        ItemViewLook::fillGridLines(&painter, area, columns, rows, colour);
+    }
 }
 
 // The events after which the view marks the cell under the pointer, or
