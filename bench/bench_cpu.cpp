@@ -43,9 +43,31 @@ double measuredSeconds = 10.0;
 int rounds = 3;
 pid_t xServer = 0;
 
-// User plus system time of a process, in seconds, from /proc/PID/stat.
+// Processor time of a process, in seconds: the scheduler's count of its
+// threads' time on a processor, to the nanosecond (/proc/PID/task/*/
+// schedstat); where the kernel keeps none, user plus system time in ticks
+// of 10 ms (/proc/PID/stat), too coarse for a program that takes 1 % of a
+// core.
 double cpuSeconds(pid_t pid)
 {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    if (DIR *threads = opendir(tasks.c_str())) {
+        unsigned long long nanoseconds = 0;
+        bool counted = false;
+        while (const dirent *thread = readdir(threads)) {
+            if (thread->d_name[0] == '.')
+                continue;
+            std::ifstream file(tasks + "/" + thread->d_name + "/schedstat");
+            unsigned long long onProcessor = 0;
+            if (file >> onProcessor) {
+                nanoseconds += onProcessor;
+                counted = true;
+            }
+        }
+        closedir(threads);
+        if (counted)
+            return static_cast<double>(nanoseconds) / 1e9;
+    }
     std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
     std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     // Fields after the command name, which is in parentheses and may hold blanks.
