@@ -47,9 +47,9 @@ bool uniform(const DevicePixels &device, const QRect &area, quint32 colour)
     return true;
 }
 
-// std::floor() for a device position (a finite number, far from the 64-bit
-// limits), inline: where SSE4.1 is not assumed
-// it is a call into the maths library, and a run asks for two a glyph.
+// std::floor() of a device position (finite, far from the 64-bit limits),
+// done inline: the build assumes no SSE4.1, without which std::floor() is a
+// call into the maths library, and a run asks for two a glyph.
 qreal floorOf(qreal value)
 {
     const qreal whole = static_cast<qreal>(static_cast<qint64>(value));
