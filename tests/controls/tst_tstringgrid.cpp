@@ -7,12 +7,12 @@
 // every style, with and without a style sheet, left to right and right to
 // left, with cells written inside a batch, and with alternating, selected,
 // current, hidden and disabled cells and the pointer over one.
+#include "PaintWatch.h"
 #include "TStringGrid.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QStandardItemModel>
 #include <QSignalSpy>
 #include <QStyleFactory>
@@ -69,23 +69,6 @@ struct PlainTable {
         shape(&view);
         view.show();
     }
-};
-
-// Collects the regions painted on a widget while it lives.
-class PaintWatch : public QObject {
-public:
-    PaintWatch(QWidget *widget, QRegion &painted) : painted_(painted) { widget->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted_ += static_cast<QPaintEvent *>(event)->region();
-        return false;
-    }
-
-private:
-    QRegion &painted_;
 };
 
 // What a view shows besides its texts.

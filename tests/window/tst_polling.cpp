@@ -7,13 +7,13 @@
 #include "FixedTexts.h"
 #include "LogLines.h"
 #include "LongTime.h"
+#include "PaintWatch.h"
 #include "PanelFixture.h"
 #include "PanelTestMain.h"
 #include "TLabel.h"
 #include "Unit1.h"
 
 #include <QLabel>
-#include <QPaintEvent>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
@@ -52,23 +52,6 @@ QString expectedCell(const QString &shows, int j)
     const auto m = pattern.match(shows);
     return QString::number(valueOf(m.captured(1).toInt(), m.captured(2).toInt(), j));
 }
-
-// Collects the regions painted on a widget while it lives.
-class PaintWatch : public QObject {
-public:
-    PaintWatch(QWidget *widget, QRegion &painted) : painted_(painted) { widget->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted_ += static_cast<QPaintEvent *>(event)->region();
-        return false;
-    }
-
-private:
-    QRegion &painted_;
-};
 
 // The part of `painted` in the cell of `row` and `column` is the whole cell.
 void checkRepaintCoversCell(TForm1 &form, const QRegion &painted, int row, int column)
