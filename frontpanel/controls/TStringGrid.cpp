@@ -89,8 +89,9 @@ void TStringGrid::updateChanged()
         return;
     // A cell's area is visualRect()'s, made of its row's and its column's
     // places, each asked of the view once: the cells written in a batch
-    // share a few rows and columns. The first lays out what is pending.
-    visualRect(written.front());
+    // share a few rows and columns. What layout is pending is done first,
+    // as visualRect() does it.
+    executeDelayedItemsLayout();
     struct Section {
         int position = 0;
         int size = -1; // not yet asked for; 0 when hidden
