@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "LongTime.h"
 
+#include <QDateTime>
+
 QString withoutTimeZone(const QString &format)
 {
     QString kept;
@@ -22,19 +24,21 @@ QString longTimeText(const QTime &time, const QLocale &locale)
     return locale.toString(time, format);
 }
 
-QString LongTimeText::operator()(const QTime &time, const QLocale &locale)
+QString LongTimeText::operator()(qint64 msecsSinceEpoch, const QLocale &locale)
 {
     const QString format = locale.timeFormat(QLocale::LongFormat);
-    if (shown_ < 0 || !(locale == locale_) || format != format_) {
+    if (!shown_ || !(locale == locale_) || format != format_) {
         locale_ = locale;
         format_ = format;
         toMilliseconds_ = withoutTimeZone(format).contains(QLatin1Char('z'));
-        shown_ = -1;
+        shown_.reset();
     }
-    const int at = toMilliseconds_ ? time.msecsSinceStartOfDay() : time.msecsSinceStartOfDay() / 1000;
-    if (at != shown_ || !time.isValid()) {
-        text_ = longTimeText(time, locale);
-        shown_ = time.isValid() ? at : -1;
+    // Rounded down, also before the epoch.
+    const qint64 at = toMilliseconds_ ? msecsSinceEpoch
+                                      : msecsSinceEpoch / 1000 - (msecsSinceEpoch % 1000 < 0 ? 1 : 0);
+    if (at != shown_) {
+        text_ = longTimeText(QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch).time(), locale);
+        shown_ = at;
     }
     return text_;
 }

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
@@ -250,7 +251,7 @@ void TForm1::ADCIdle()
             if (const std::optional<QString> text = shownValues_.changed(place, scans[place], separator))
                 ADCDataSG->setCell(i, static_cast<int>(j) + 1, *text);
         }
-    const QString caption = timeText_(QTime::currentTime(), locale) + QLatin1Char(' ') +
+    const QString caption = timeText_(QDateTime::currentMSecsSinceEpoch(), locale) + QLatin1Char(' ') +
                             QString::number(PollCount) + QStringLiteral("polls");
     ADCLabel->setText(caption);
 }

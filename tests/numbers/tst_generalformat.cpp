@@ -3,6 +3,7 @@
 #include "GeneralFormat.h"
 #include "LongTime.h"
 
+#include <QDateTime>
 #include <QTest>
 
 #include <cmath>
@@ -117,12 +118,23 @@ private Q_SLOTS:
     {
         LongTimeText timeText;
         const QLocale c(QStringLiteral("C"));
-        QCOMPARE(timeText(QTime(14, 5, 9, 10), c), QStringLiteral("14:05:09"));
-        QCOMPARE(timeText(QTime(14, 5, 9, 990), c), QStringLiteral("14:05:09"));
-        QCOMPARE(timeText(QTime(14, 5, 10, 0), c), QStringLiteral("14:05:10"));
-        QCOMPARE(timeText(QTime(14, 5, 10, 500), QLocale(QStringLiteral("en_US"))), QStringLiteral("2:05:10 PM"));
-        QCOMPARE(timeText(QTime(14, 5, 10, 600), c), QStringLiteral("14:05:10"));
-        QCOMPARE(timeText(QTime(14, 5, 9, 0), c), QStringLiteral("14:05:09"));
+        const QLocale us(QStringLiteral("en_US"));
+        // The local time of a moment, as the panel shows it: the machine's
+        // time zone decides the hour, the kept text must follow it anyway.
+        const auto local = [](qint64 msecs, const QLocale &locale) {
+            return longTimeText(QDateTime::fromMSecsSinceEpoch(msecs).time(), locale);
+        };
+        const qint64 second = Q_INT64_C(1700000009000);
+        const struct {
+            qint64 at;
+            const QLocale &locale;
+        } asked[] = {{second + 10, c},   {second + 999, c}, {second + 1000, c}, {second + 1500, us},
+                     {second + 1600, c}, {second, c},       {0, c},             {-1, c},
+                     {-1000, c},         {-1001, c}};
+        for (const auto &[at, locale] : asked)
+            QCOMPARE(timeText(at, locale), local(at, locale));
+        QVERIFY(timeText(second + 1000, c) != timeText(second + 999, c));
+        QCOMPARE(timeText(-1, c), local(-1000, c));
     }
 };
 
