@@ -276,9 +276,15 @@ int main(int argc, char **argv)
     }
     setenv("QT_QPA_PLATFORM", server.platform, 1);
     std::printf("display server: %s (pid %d)\n", server.platform, static_cast<int>(server.pid));
+    // Every other round goes the other way, so that no variant always comes
+    // first after the display server starts, or always after the same one.
     for (int round = 1; round <= rounds; ++round)
-        for (const Variant &v : paced)
-            registerVariant(v, round);
+        if (round % 2)
+            for (const Variant &v : paced)
+                registerVariant(v, round);
+        else
+            for (auto v = paced.rbegin(); v != paced.rend(); ++v)
+                registerVariant(*v, round);
     registerVariant(before, 1);
     benchmark::RunSpecifiedBenchmarks();
 
