@@ -77,7 +77,7 @@ void TLabel::fitCaption()
     setFixedSize(sizeHint());
 }
 
-bool TLabel::paintsAsGlyphRun()
+std::optional<qreal> TLabel::glyphRunWidth()
 {
     const QString caption = text();
     if (!keepsWidthForDigits_ || caption.isEmpty() || textFormat() != Qt::PlainText || wordWrap() || buddy() ||
@@ -85,14 +85,17 @@ bool TLabel::paintsAsGlyphRun()
         layoutDirection() != Qt::LeftToRight || !isEnabled() || devicePixelRatioF() != 1.0 ||
         (textInteractionFlags() & ~Qt::LinksAccessibleByMouse) != Qt::NoTextInteraction ||
         ItemViewLook::styleSheetApplies(this) || caption.contains(QLatin1Char('&')) || !glyphs_.prepare(font(), 1.0))
-        return false;
+        return std::nullopt;
     const qreal width = glyphs_.widthOf(caption);
-    return width >= 0 && width <= contentsRect().width();
+    if (width < 0 || width > contentsRect().width())
+        return std::nullopt;
+    return width;
 }
 
 void TLabel::paintEvent(QPaintEvent *event)
 {
-    if (!paintsAsGlyphRun()) {
+    const std::optional<qreal> width = glyphRunWidth();
+    if (!width) {
         QLabel::paintEvent(event);
         return;
     }
@@ -107,6 +110,6 @@ void TLabel::paintEvent(QPaintEvent *event)
     painter.setPen(QPen(option.palette.brush(foregroundRole()), 0));
     const int lineTop = static_cast<int>(std::floor(top));
     const int lineBottom = static_cast<int>(std::ceil(top + glyphs_.ascent() + glyphs_.descent()));
-    tiles_.draw(&painter, QPointF(contents.x(), top + glyphs_.ascent()), glyphs_.run(caption),
-                glyphs_.widthOf(caption), lineTop, lineBottom - lineTop);
+    tiles_.draw(&painter, QPointF(contents.x(), top + glyphs_.ascent()), glyphs_.run(caption), *width, lineTop,
+                lineBottom - lineTop);
 }

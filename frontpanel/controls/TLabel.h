@@ -9,7 +9,7 @@
 // fixed between captions, so a caption that keeps its width does not ask
 // the parent to lay out again. Such a label's caption, which changes at
 // every frame, is painted as a glyph run where that leaves the pixels the
-// label's own text layout would (see paintsAsGlyphRun()), its glyphs
+// label's own text layout would (see glyphRunWidth()), its glyphs
 // copied from the pixels they left before (see GlyphTiles.h).
 #pragma once
 
@@ -48,7 +48,8 @@ private:
     // left to right, at the left and centred from top to bottom, on a
     // screen of one device pixel a pixel: where QLabel lays out one line
     // and the style puts it down in the palette's colour for the label.
-    bool paintsAsGlyphRun();
+    // The caption's width where it paints so; none where it does not.
+    std::optional<qreal> glyphRunWidth();
 
     std::optional<QRect> defined_;
     bool keepsWidthForDigits_ = false;
