@@ -6,7 +6,9 @@
 // window's contents sent over the X connection rather than through shared
 // memory (Qt's choice, which the program leaves to it), and a bare window
 // repainting one label a frame, both ways (the yardstick: what any Qt window
-// paced the same way costs on this machine), and a plain QTableWidget doing
+// paced the same way costs on this machine), the same window also repainting
+// the program's changed cells by copies of a ready image (the least any table
+// showing them can add to it), and a plain QTableWidget doing
 // the program's visible work, each measured in every one
 // of several rounds (one variant after another, so that a slow spell of the
 // machine falls on all of them), with the median of each variant as its
@@ -212,6 +214,9 @@ std::vector<Variant> pacedVariants()
     // Not the program: the yardstick, with Qt's transport and over the socket.
     variants.push_back({"BareWindow", "", "", "", false, FLOOR_PROBE});
     variants.push_back({"BareOverTheSocket", "", "", "", true, FLOOR_PROBE});
+    // The bare window also repainting the program's changed cells, each by
+    // one copy of a ready image: the least a table can cost beyond it.
+    variants.push_back({"BareWithCells", "cells", "", "", false, FLOOR_PROBE});
     // Nor this: a plain QTableWidget doing the program's visible work.
     variants.push_back({"TableWidget", "", "", "", false, TABLE_PROBE});
     return variants;
@@ -319,6 +324,9 @@ int main(int argc, char **argv)
                             totalOf(medians[program]) - totalOf(medians[bare]));
         };
         aboveBare("AllOfThem", "BareWindow", "Qt's transport");
+        if (!measured["BareWithCells"].empty() && !measured["BareWindow"].empty())
+            std::printf("  a bare window repainting the changed cells by copies / the bare window: %.2f\n",
+                        totalOf(medians["BareWithCells"]) / totalOf(medians["BareWindow"]));
         if (!measured["TableWidget"].empty() && !measured["BareWindow"].empty())
             std::printf("  the program / a plain QTableWidget: %.2f; a bare window / the QTableWidget: %.2f\n",
                         all / totalOf(medians["TableWidget"]),

@@ -5,14 +5,69 @@
 // the machine at hand (timer wake-ups, the paint cycle, the X transport), so
 // the program's figures can be read as that plus what its window draws.
 // It speaks to the benchmark as cpu_probe does, with its frames as polls.
+//   frame_floor_probe [cells]
+// With "cells" the window also repaints, at every frame, the 24 cells the
+// program's scan table repaints while acquiring, of the same size at the
+// same places, each by one copy of an image of a cell made at the start:
+// the least any table can do to show those cells anew, with no values to
+// read, format, fit or lay out.
 #include "FrameClock.h"
 #include "ProbeProtocol.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
+#include <cstring>
+
+namespace {
+
+// Where the program's table repaints while acquiring: six scans' columns of
+// the rows of the four channels whose values change, in cells of 64 × 24.
+class ChangedCells : public QWidget {
+public:
+    explicit ChangedCells(QWidget *parent) : QWidget(parent), cell_(kCell, QImage::Format_RGB32)
+    {
+        setGeometry(81, 314, 6 * kCell.width(), 6 * kCell.height());
+        setAutoFillBackground(true);
+        cell_.fill(Qt::white);
+        QPainter painter(&cell_);
+        painter.drawText(cell_.rect().adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("1.577492"));
+    }
+
+    void frame()
+    {
+        QRegion changed;
+        for (const int row : kRows)
+            changed += QRect(0, row * kCell.height(), width(), kCell.height());
+        update(changed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        for (const int row : kRows)
+            for (int column = 0; column < 6; ++column) {
+                const QPoint at(column * kCell.width(), row * kCell.height());
+                if (event->region().intersects(QRect(at, kCell)))
+                    painter.drawImage(at, cell_);
+            }
+    }
+
+private:
+    static constexpr QSize kCell{64, 24};
+    static constexpr std::array kRows{0, 1, 2, 5};
+    QImage cell_;
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -21,10 +76,14 @@ int main(int argc, char *argv[])
     window.resize(1500, 700);
     QLabel label(&window);
     label.setGeometry(10, 10, 200, 20);
+    ChangedCells *cells = argc > 1 && std::strcmp(argv[1], "cells") == 0 ? new ChangedCells(&window) : nullptr;
     FrameClock clock(&window);
     std::uint32_t frames = 0;
-    QObject::connect(&clock, &FrameClock::tick, &label,
-                     [&] { label.setText(QString::number(++frames) + QStringLiteral("polls")); });
+    QObject::connect(&clock, &FrameClock::tick, &label, [&] {
+        label.setText(QString::number(++frames) + QStringLiteral("polls"));
+        if (cells)
+            cells->frame();
+    });
     window.show();
     clock.start();
 
