@@ -8,7 +8,8 @@
 // repainting one label a frame, both ways (the yardstick: what any Qt window
 // paced the same way costs on this machine), the same window also repainting
 // the program's changed cells by copies of a ready image (the least any table
-// showing them can add to it), and a plain QTableWidget doing
+// showing them can add to it) or only their last digits, and a plain
+// QTableWidget doing
 // the program's visible work, each measured in every one
 // of several rounds (one variant after another, so that a slow spell of the
 // machine falls on all of them), with the median of each variant as its
@@ -217,6 +218,8 @@ std::vector<Variant> pacedVariants()
     // The bare window also repainting the program's changed cells, each by
     // one copy of a ready image: the least a table can cost beyond it.
     variants.push_back({"BareWithCells", "cells", "", "", false, FLOOR_PROBE});
+    // And repainting only the cells' last digits, each its own rectangle.
+    variants.push_back({"BareWithTails", "tails", "", "", false, FLOOR_PROBE});
     // Nor this: a plain QTableWidget doing the program's visible work.
     variants.push_back({"TableWidget", "", "", "", false, TABLE_PROBE});
     return variants;
@@ -324,9 +327,10 @@ int main(int argc, char **argv)
                             totalOf(medians[program]) - totalOf(medians[bare]));
         };
         aboveBare("AllOfThem", "BareWindow", "Qt's transport");
-        if (!measured["BareWithCells"].empty() && !measured["BareWindow"].empty())
-            std::printf("  a bare window repainting the changed cells by copies / the bare window: %.2f\n",
-                        totalOf(medians["BareWithCells"]) / totalOf(medians["BareWindow"]));
+        for (const char *cells : {"BareWithCells", "BareWithTails"})
+            if (!measured[cells].empty() && !measured["BareWindow"].empty())
+                std::printf("  %s / the bare window: %.2f\n", cells,
+                            totalOf(medians[cells]) / totalOf(medians["BareWindow"]));
         if (!measured["TableWidget"].empty() && !measured["BareWindow"].empty())
             std::printf("  the program / a plain QTableWidget: %.2f; a bare window / the QTableWidget: %.2f\n",
                         all / totalOf(medians["TableWidget"]),

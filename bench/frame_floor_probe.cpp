@@ -5,12 +5,15 @@
 // the machine at hand (timer wake-ups, the paint cycle, the X transport), so
 // the program's figures can be read as that plus what its window draws.
 // It speaks to the benchmark as cpu_probe does, with its frames as polls.
-//   frame_floor_probe [cells]
+//   frame_floor_probe [cells|tails]
 // With "cells" the window also repaints, at every frame, the 24 cells the
 // program's scan table repaints while acquiring, of the same size at the
 // same places, each by one copy of an image of a cell made at the start:
 // the least any table can do to show those cells anew, with no values to
-// read, format, fit or lay out.
+// read, format, fit or lay out. With "tails" it repaints only the part of
+// each where a changing number's last digits are, 34 × 14 pixels, each its
+// own rectangle: what a table repainting a cell from its first changed
+// glyph on would repaint.
 #include "FrameClock.h"
 #include "ProbeProtocol.h"
 
@@ -31,7 +34,7 @@ namespace {
 // the rows of the four channels whose values change, in cells of 64 × 24.
 class ChangedCells : public QWidget {
 public:
-    explicit ChangedCells(QWidget *parent) : QWidget(parent), cell_(kCell, QImage::Format_RGB32)
+    ChangedCells(QWidget *parent, bool tails) : QWidget(parent), tails_(tails), cell_(kCell, QImage::Format_RGB32)
     {
         setGeometry(81, 314, 6 * kCell.width(), 6 * kCell.height());
         setAutoFillBackground(true);
@@ -45,7 +48,8 @@ public:
     {
         QRegion changed;
         for (const int row : kRows)
-            changed += QRect(0, row * kCell.height(), width(), kCell.height());
+            for (int column = 0; column < 6; ++column)
+                changed += repainted(column, row);
         update(changed);
     }
 
@@ -55,15 +59,26 @@ protected:
         QPainter painter(this);
         for (const int row : kRows)
             for (int column = 0; column < 6; ++column) {
-                const QPoint at(column * kCell.width(), row * kCell.height());
-                if (event->region().intersects(QRect(at, kCell)))
-                    painter.drawImage(at, cell_);
+                const QRect part = repainted(column, row);
+                if (event->region().intersects(part))
+                    painter.drawImage(part.topLeft(), cell_, part.translated(-cellAt(column, row).topLeft()));
             }
     }
 
 private:
+    static QRect cellAt(int column, int row)
+    {
+        return QRect(QPoint(column * kCell.width(), row * kCell.height()), kCell);
+    }
+    QRect repainted(int column, int row) const
+    {
+        const QRect cell = cellAt(column, row);
+        return tails_ ? QRect(cell.right() - 33, cell.top() + 5, 34, 14) : cell;
+    }
+
     static constexpr QSize kCell{64, 24};
     static constexpr std::array kRows{0, 1, 2, 5};
+    bool tails_;
     QImage cell_;
 };
 
@@ -76,7 +91,10 @@ int main(int argc, char *argv[])
     window.resize(1500, 700);
     QLabel label(&window);
     label.setGeometry(10, 10, 200, 20);
-    ChangedCells *cells = argc > 1 && std::strcmp(argv[1], "cells") == 0 ? new ChangedCells(&window) : nullptr;
+    const bool tails = argc > 1 && std::strcmp(argv[1], "tails") == 0;
+    ChangedCells *cells = tails || (argc > 1 && std::strcmp(argv[1], "cells") == 0)
+                              ? new ChangedCells(&window, tails)
+                              : nullptr;
     FrameClock clock(&window);
     std::uint32_t frames = 0;
     QObject::connect(&clock, &FrameClock::tick, &label, [&] {
