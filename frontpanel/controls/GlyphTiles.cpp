@@ -22,6 +22,8 @@ constexpr int kWatched = 2;
 // anew: a bound for runs at ever new places within a pixel or in ever new
 // colours.
 constexpr qsizetype kMostKept = 8192;
+// A table's first size, in bits: room for 32 keys.
+constexpr int kFirstTableBits = 6;
 
 quint64 boxKey(quint32 before, quint32 glyph, quint32 after)
 {
@@ -63,40 +65,55 @@ quint64 fractionOf(qreal value)
 
 } // namespace
 
-template <typename Value, std::size_t Slots>
-const Value *GlyphTiles::Atlas::lookUp(std::unordered_map<At, Value, AtHash> &map,
-                                       std::array<std::pair<At, const Value *>, Slots> &recent, const At &at)
+template <typename Value> qsizetype GlyphTiles::Table<Value>::slotOf(const At &at) const
 {
-    static_assert(std::has_single_bit(Slots));
-    auto &[key, known] = recent[AtHash::bitsOf(at) >> (64 - std::countr_zero(Slots))];
-    if (known && key == at)
-        return known;
-    const auto found = map.find(at);
-    if (found == map.end())
+    // 64 bits on every platform, whose top ones pick the first slot tried.
+    const quint64 bits = (at.glyphs ^ (at.fractionX * 0x9E3779B97F4A7C15u)) * 0x9E3779B97F4A7C15u;
+    const qsizetype last = static_cast<qsizetype>(slots_.size()) - 1;
+    for (qsizetype slot = static_cast<qsizetype>(bits >> (64 - bits_));; slot = (slot + 1) & last)
+        if (!slots_[slot].used || slots_[slot].at == at)
+            return slot;
+}
+
+template <typename Value> const Value *GlyphTiles::Table<Value>::find(const At &at) const
+{
+    if (slots_.empty())
         return nullptr;
-    key = at;
-    known = &found->second;
-    return known;
+    const Slot &slot = slots_[slotOf(at)];
+    return slot.used ? &slot.value : nullptr;
 }
 
-const quint8 *GlyphTiles::Atlas::reachOf(const At &glyph)
+template <typename Value> void GlyphTiles::Table<Value>::reserveOne()
 {
-    return lookUp(reach, recentReach, glyph);
+    if (2 * (used_ + 1) <= static_cast<qsizetype>(slots_.size()))
+        return;
+    bits_ = bits_ ? bits_ + 1 : kFirstTableBits;
+    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::size_t{1} << bits_));
+    for (Slot &slot : old)
+        if (slot.used)
+            slots_[slotOf(slot.at)] = std::move(slot);
 }
 
-void GlyphTiles::Atlas::learn(const At &glyph, quint8 reached)
+template <typename Value> bool GlyphTiles::Table<Value>::insert(const At &at, Value value)
 {
-    reach[glyph] = reached;
+    reserveOne();
+    Slot &slot = slots_[slotOf(at)];
+    if (slot.used)
+        return false;
+    slot = {at, true, std::move(value)};
+    ++used_;
+    return true;
 }
 
-const GlyphTiles::Tile *GlyphTiles::Atlas::tileOf(const At &box)
+template <typename Value> Value &GlyphTiles::Table<Value>::operator[](const At &at)
 {
-    return lookUp(tiles, recentTiles, box);
-}
-
-bool GlyphTiles::Atlas::keep(const At &box, Tile &&tile)
-{
-    return tiles.try_emplace(box, std::move(tile)).second;
+    reserveOne();
+    Slot &slot = slots_[slotOf(at)];
+    if (!slot.used) {
+        slot = {at, true, Value()};
+        ++used_;
+    }
+    return slot.value;
 }
 
 GlyphTiles::Atlas *GlyphTiles::atlasAt(const Place &place)
@@ -173,7 +190,7 @@ void GlyphTiles::draw(QPainter *painter, const QPointF &origin, const QGlyphRun 
     QVarLengthArray<quint8, 40> reach;
     Atlas &atlas = *laid.atlas;
     for (qsizetype i = 0; i < count; ++i) {
-        const quint8 *known = atlas.reachOf({laid.glyphs[i], laid.fractions[i + 1]});
+        const quint8 *known = atlas.reach.find({laid.glyphs[i], laid.fractions[i + 1]});
         if (!known)
             return drawWatching(painter, origin, run, laid);
         if (*known & ReachesFar) {
@@ -190,7 +207,7 @@ void GlyphTiles::draw(QPainter *painter, const QPointF &origin, const QGlyphRun 
                            laid.fractions[box]});
     QVarLengthArray<const Tile *, 40> tiles;
     for (qsizetype box = 0; box < laid.boxes.size(); ++box) {
-        const Tile *tile = atlas.tileOf(laid.boxes[box]);
+        const Tile *tile = atlas.tiles.find(laid.boxes[box]);
         if (!tile || tile->width != laid.boxLeft[box + 1] - laid.boxLeft[box])
             break;
         tiles.append(tile);
@@ -239,7 +256,7 @@ void GlyphTiles::copy(QPainter *painter, const Laid &laid, const QVarLengthArray
 void GlyphTiles::keepBoxes(const Laid &laid)
 {
     for (qsizetype box = 0; box < laid.boxes.size(); ++box) {
-        if (laid.atlas->tileOf(laid.boxes[box]))
+        if (laid.atlas->tiles.find(laid.boxes[box]))
             continue;
         const QRect area(QPoint(laid.boxLeft[box], laid.line.top()),
                          QPoint(laid.boxLeft[box + 1] - 1, laid.line.bottom()));
@@ -251,7 +268,7 @@ void GlyphTiles::keepBoxes(const Laid &laid)
                 if (pixels.constRow(y)[x] != laid.background)
                     tile.ink |= QRect(x - area.left(), y - area.top(), 1, 1);
         read(pixels, tile.ink.translated(area.topLeft()), &tile.pixels);
-        if (laid.atlas->keep(laid.boxes[box], std::move(tile)))
+        if (laid.atlas->tiles.insert(laid.boxes[box], std::move(tile)))
             ++kept_;
     }
 }
@@ -315,7 +332,7 @@ void GlyphTiles::drawWatching(QPainter *painter, const QPointF &origin, const QG
     const auto fromColumn = [&](qsizetype box) { return laid.boxLeft[box] - watched.left(); };
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         const qsizetype box = i + 1;
-        const bool known = laid.atlas->reachOf({glyphs[i], laid.fractions[box]});
+        const bool known = laid.atlas->reach.find({glyphs[i], laid.fractions[box]});
         if (!known && !beforeHolds)
             read(pixels, watched, before);
         one.setGlyphIndexes({glyphs[i]});
@@ -339,7 +356,7 @@ void GlyphTiles::drawWatching(QPainter *painter, const QPointF &origin, const QG
                 else if (x >= fromColumn(box + 1))
                     reach |= ReachesRight;
             }
-        laid.atlas->learn({glyphs[i], laid.fractions[box]}, reach);
+        laid.atlas->reach[{glyphs[i], laid.fractions[box]}] = reach;
         std::swap(before, after);
     }
 }

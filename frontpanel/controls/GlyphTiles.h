@@ -22,10 +22,10 @@
 #include <QRawFont>
 #include <QVarLengthArray>
 
-#include <array>
 #include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 class QGlyphRun;
 class QPainter;
@@ -58,13 +58,33 @@ private:
         quint64 fractionX;
         friend bool operator==(const At &, const At &) = default;
     };
-    struct AtHash {
-        // 64 bits on every platform, whose top ones pick a slot.
-        static quint64 bitsOf(const At &at)
-        {
-            return (at.glyphs ^ (at.fractionX * 0x9E3779B97F4A7C15u)) * 0x9E3779B97F4A7C15u;
-        }
-        std::size_t operator()(const At &at) const { return static_cast<std::size_t>((bitsOf(at) >> 32) ^ bitsOf(at)); }
+    // Values by At in one array, probed from the key's hash onwards: a
+    // lookup reads a slot or two side by side, where a map of nodes would
+    // divide by its bucket count and follow pointers across the heap.
+    template <typename Value> class Table {
+    public:
+        // The value at `at`, if any; it stays where it is until the next
+        // value is added.
+        const Value *find(const At &at) const;
+        // Adds `value` at `at` unless one is there; whether it did.
+        bool insert(const At &at, Value value);
+        // The value at `at`, added as Value() if there was none.
+        Value &operator[](const At &at);
+
+    private:
+        struct Slot {
+            At at;
+            bool used = false;
+            Value value;
+        };
+        // The slot of `at`, or the free one where it would go.
+        qsizetype slotOf(const At &at) const;
+        // Makes room for one more.
+        void reserveOne();
+
+        std::vector<Slot> slots_; // a power of two of them, at most half used
+        qsizetype used_ = 0;
+        int bits_ = 0; // log2 of slots_.size()
     };
     // Where a glyph's ink was seen to go, besides its own box.
     enum Reach : quint8 { ReachesLeft = 1, ReachesRight = 2, ReachesFar = 4 };
@@ -75,25 +95,10 @@ private:
         QList<quint32> pixels; // the ink's box, row after row
     };
     // What is known at one place: each glyph's reach, and the boxes kept,
-    // by their glyph and the neighbours' that reach into them. What was
-    // last found is also in a slot of its key's, so that most lookups
-    // compare one key.
+    // by their glyph and the neighbours' that reach into them.
     struct Atlas {
-        const quint8 *reachOf(const At &glyph);
-        void learn(const At &glyph, quint8 reach);
-        const Tile *tileOf(const At &box);
-        bool keep(const At &box, Tile &&tile);
-
-        std::unordered_map<At, quint8, AtHash> reach; // its elements stay where they are
-        std::unordered_map<At, Tile, AtHash> tiles;
-        std::array<std::pair<At, const quint8 *>, 64> recentReach{};
-        std::array<std::pair<At, const Tile *>, 256> recentTiles{};
-
-    private:
-        // What `map` holds at `at`, looked for first in its slot of `recent`.
-        template <typename Value, std::size_t Slots>
-        static const Value *lookUp(std::unordered_map<At, Value, AtHash> &map,
-                                   std::array<std::pair<At, const Value *>, Slots> &recent, const At &at);
+        Table<quint8> reach;
+        Table<Tile> tiles;
     };
     // What else decides the engine's pixels; what is kept holds for one.
     struct Setting {
