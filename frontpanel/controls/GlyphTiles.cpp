@@ -239,7 +239,7 @@ void GlyphTiles::copy(QPainter *painter, const Laid &laid, const QVarLengthArray
     const qsizetype stride = straight ? pixels.image().bytesPerLine() : line_.bytesPerLine();
     for (qsizetype box = 0; box < tiles.size(); ++box) {
         const Tile &tile = *tiles[box];
-        const quint32 *in = tile.pixels.constData();
+        const quint32 *in = laid.atlas->pixels.data() + tile.first;
         const int left = laid.boxLeft[box] - line.left() + tile.ink.left();
         for (int y = tile.ink.top(); y <= tile.ink.bottom(); ++y, in += tile.ink.width())
             std::copy_n(in, tile.ink.width(), reinterpret_cast<quint32 *>(bits + y * stride) + left);
@@ -267,9 +267,13 @@ void GlyphTiles::keepBoxes(const Laid &laid)
             for (int x = area.left(); x <= area.right(); ++x)
                 if (pixels.constRow(y)[x] != laid.background)
                     tile.ink |= QRect(x - area.left(), y - area.top(), 1, 1);
-        read(pixels, tile.ink.translated(area.topLeft()), &tile.pixels);
-        if (laid.atlas->tiles.insert(laid.boxes[box], std::move(tile)))
-            ++kept_;
+        std::vector<quint32> &kept = laid.atlas->pixels;
+        tile.first = static_cast<qsizetype>(kept.size());
+        const QRect ink = tile.ink.translated(area.topLeft());
+        for (int y = ink.top(); y <= ink.bottom(); ++y)
+            kept.insert(kept.end(), pixels.constRow(y) + ink.left(), pixels.constRow(y) + ink.left() + ink.width());
+        laid.atlas->tiles.insert(laid.boxes[box], tile); // found above not to be there
+        ++kept_;
     }
 }
 

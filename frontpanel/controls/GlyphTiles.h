@@ -92,13 +92,15 @@ private:
     struct Tile {
         int width = 0; // the whole box's
         QRect ink;     // within the box; empty where the glyphs left none
-        QList<quint32> pixels; // the ink's box, row after row
+        qsizetype first = 0; // the ink's box, row after row, from its atlas's pixels[first]
     };
     // What is known at one place: each glyph's reach, and the boxes kept,
-    // by their glyph and the neighbours' that reach into them.
+    // by their glyph and the neighbours' that reach into them, with all of
+    // their pixels side by side, where a run's tiles are read together.
     struct Atlas {
         Table<quint8> reach;
         Table<Tile> tiles;
+        std::vector<quint32> pixels;
     };
     // What else decides the engine's pixels; what is kept holds for one.
     struct Setting {
