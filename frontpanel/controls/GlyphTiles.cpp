@@ -39,6 +39,24 @@ template <typename Pixels> void read(const DevicePixels &device, const QRect &ar
         std::copy_n(device.constRow(y) + area.left(), area.width(), out);
 }
 
+// std::copy_n() of a tile's row, a few pixels, done inline: copy_n() is a
+// call into memmove, whose set-up costs more than such a row's copy. As
+// memmove does, a row is copied in two moves that overlap where they must.
+void copyRow(const quint32 *in, int count, quint32 *out)
+{
+    constexpr int kFour = 4 * sizeof(quint32), kTwo = 2 * sizeof(quint32);
+    if (count >= 4) {
+        for (int done = 0; done < count - 4; done += 4)
+            std::memcpy(out + done, in + done, kFour);
+        std::memcpy(out + count - 4, in + count - 4, kFour);
+    } else if (count >= 2) {
+        std::memcpy(out, in, kTwo);
+        std::memcpy(out + count - 2, in + count - 2, kTwo);
+    } else if (count == 1) {
+        *out = *in;
+    }
+}
+
 bool uniform(const DevicePixels &device, const QRect &area, quint32 colour)
 {
     QVarLengthArray<quint32, 256> line(area.width(), colour);
@@ -242,7 +260,7 @@ void GlyphTiles::copy(QPainter *painter, const Laid &laid, const QVarLengthArray
         const quint32 *in = laid.atlas->pixels.data() + tile.first;
         const int left = laid.boxLeft[box] - line.left() + tile.ink.left();
         for (int y = tile.ink.top(); y <= tile.ink.bottom(); ++y, in += tile.ink.width())
-            std::copy_n(in, tile.ink.width(), reinterpret_cast<quint32 *>(bits + y * stride) + left);
+            copyRow(in, tile.ink.width(), reinterpret_cast<quint32 *>(bits + y * stride) + left);
     }
     if (straight)
         return;
