@@ -180,8 +180,11 @@ bool GlyphTiles::lay(QPainter *painter, const QPointF &origin, const QGlyphRun &
     laid->atlas = atlasAt({fractionOf(start.y() + positions.front().y()), std::bit_cast<quint64>(pen.color().rgba64()),
                            laid->background});
     // An end box is keyed by the place of the glyph or the end beside it.
-    for (qsizetype box = 0; box < count + 2; ++box)
-        laid->fractions.append(fractionOf(xs[std::clamp<qsizetype>(box - 1, 0, count)]));
+    // Where xs[i] is in a pixel: past boxLeft[i + 1], its floor.
+    for (qsizetype box = 0; box < count + 2; ++box) {
+        const qsizetype at = std::clamp<qsizetype>(box - 1, 0, count);
+        laid->fractions.append(std::bit_cast<quint64>(xs[at] - laid->boxLeft[at + 1]));
+    }
     laid->glyphs.append(glyphs.constData(), count);
     return true;
 }
