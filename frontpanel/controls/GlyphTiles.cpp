@@ -112,17 +112,6 @@ template <typename Value> void GlyphTiles::Table<Value>::reserveOne()
             slots_[slotOf(slot.at)] = std::move(slot);
 }
 
-template <typename Value> bool GlyphTiles::Table<Value>::insert(const At &at, Value value)
-{
-    reserveOne();
-    Slot &slot = slots_[slotOf(at)];
-    if (slot.used)
-        return false;
-    slot = {at, true, std::move(value)};
-    ++used_;
-    return true;
-}
-
 template <typename Value> Value &GlyphTiles::Table<Value>::operator[](const At &at)
 {
     reserveOne();
@@ -293,7 +282,7 @@ void GlyphTiles::keepBoxes(const Laid &laid)
         const QRect ink = tile.ink.translated(area.topLeft());
         for (int y = ink.top(); y <= ink.bottom(); ++y)
             kept.insert(kept.end(), pixels.constRow(y) + ink.left(), pixels.constRow(y) + ink.left() + ink.width());
-        laid.atlas->tiles.insert(laid.boxes[box], tile); // found above not to be there
+        laid.atlas->tiles[laid.boxes[box]] = tile;
         ++kept_;
     }
 }
