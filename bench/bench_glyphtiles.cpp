@@ -8,6 +8,7 @@
 #include "AsciiGlyphs.h"
 #include "GeneralFormat.h"
 #include "GlyphTiles.h"
+#include "ItemViewLook.h"
 #include "NumberFit.h"
 #include "RatioReporter.h"
 
@@ -15,13 +16,14 @@
 #include <QImage>
 #include <QPainter>
 
-#include <cmath>
 #include <random>
 #include <vector>
 
 namespace {
 
-constexpr QRect kCell(3, 5, 58, 14); // the text's line within a 64 × 24 cell
+// Where the text's line starts within a 64 × 24 cell, and the room it has.
+constexpr QPoint kLine(3, 5);
+constexpr int kRoom = 58;
 constexpr int kTexts = 4096;
 
 struct Cells {
@@ -32,12 +34,12 @@ struct Cells {
     Cells()
     {
         glyphs.prepare(QGuiApplication::font(), 1.0);
-        lineHeight = static_cast<int>(std::ceil(glyphs.ascent() + glyphs.descent()));
+        lineHeight = ItemViewLook::lineHeight(glyphs.ascent(), glyphs.descent());
         const NumberWidths widths([this](QStringView text) { return glyphs.widthOf(text); });
         std::mt19937_64 random(20480);
         std::uniform_real_distribution<double> volts(-10.0, 10.0);
         for (int i = 0; i < kTexts; ++i)
-            texts.push_back(fitNumber(formatGeneral(volts(random), QStringLiteral(".")), kCell.width(), widths));
+            texts.push_back(fitNumber(formatGeneral(volts(random), QStringLiteral(".")), kRoom, widths));
     }
 };
 
@@ -53,7 +55,7 @@ template <typename Draw> void paintCells(benchmark::State &state, Draw draw)
     QImage image(64, 24, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setPen(QPen(Qt::black, 0));
-    const QPointF origin(kCell.left(), kCell.top() + c.glyphs.ascent());
+    const QPointF origin(kLine.x(), kLine.y() + c.glyphs.ascent());
     std::size_t i = 0;
     for (auto _ : state) {
         const QString &text = c.texts[i++ % kTexts];
@@ -67,7 +69,7 @@ void TilesCopy(benchmark::State &state)
 {
     GlyphTiles tiles;
     paintCells(state, [&tiles](QPainter &painter, const QPointF &origin, const QGlyphRun &run, qreal width,
-                               int height) { tiles.draw(&painter, origin, run, width, kCell.top(), height); });
+                               int height) { tiles.draw(&painter, origin, run, width, kLine.y(), height); });
 }
 
 void EngineBlends(benchmark::State &state)
