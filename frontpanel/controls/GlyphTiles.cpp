@@ -30,11 +30,12 @@ quint64 boxKey(quint32 before, quint32 glyph, quint32 after)
     return quint64{before} << 32 | quint64{glyph} << 16 | after;
 }
 
-// The pixels of `area`, row after row.
-template <typename Pixels> void read(const DevicePixels &device, const QRect &area, Pixels *pixels)
+// Appends the pixels of `area` to `pixels`, row after row.
+template <typename Pixels> void appendPixels(const DevicePixels &device, const QRect &area, Pixels *pixels)
 {
-    pixels->resize(static_cast<qsizetype>(area.width()) * area.height());
-    quint32 *out = pixels->data();
+    const auto from = pixels->size();
+    pixels->resize(from + static_cast<decltype(from)>(area.width()) * static_cast<decltype(from)>(area.height()));
+    quint32 *out = pixels->data() + from;
     for (int y = area.top(); y <= area.bottom(); ++y, out += area.width())
         std::copy_n(device.constRow(y) + area.left(), area.width(), out);
 }
@@ -277,11 +278,8 @@ void GlyphTiles::keepBoxes(const Laid &laid)
             for (int x = area.left(); x <= area.right(); ++x)
                 if (pixels.constRow(y)[x] != laid.background)
                     tile.ink |= QRect(x - area.left(), y - area.top(), 1, 1);
-        std::vector<quint32> &kept = laid.atlas->pixels;
-        tile.first = static_cast<qsizetype>(kept.size());
-        const QRect ink = tile.ink.translated(area.topLeft());
-        for (int y = ink.top(); y <= ink.bottom(); ++y)
-            kept.insert(kept.end(), pixels.constRow(y) + ink.left(), pixels.constRow(y) + ink.left() + ink.width());
+        tile.first = static_cast<qsizetype>(laid.atlas->pixels.size());
+        appendPixels(pixels, tile.ink.translated(area.topLeft()), &laid.atlas->pixels);
         laid.atlas->tiles[laid.boxes[box]] = tile;
         ++kept_;
     }
@@ -347,15 +345,18 @@ void GlyphTiles::drawWatching(QPainter *painter, const QPointF &origin, const QG
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         const qsizetype box = i + 1;
         const bool known = laid.atlas->reach.find({glyphs[i], laid.fractions[box]});
-        if (!known && !beforeHolds)
-            read(pixels, watched, before);
+        if (!known && !beforeHolds) {
+            before->clear();
+            appendPixels(pixels, watched, before);
+        }
         one.setGlyphIndexes({glyphs[i]});
         one.setPositions({positions[i]});
         painter->drawGlyphRun(origin, one);
         beforeHolds = !known;
         if (known)
             continue;
-        read(pixels, watched, after);
+        after->clear();
+        appendPixels(pixels, watched, after);
         quint8 reach = 0;
         for (int y = 0; y < watched.height(); ++y)
             for (int x = 0; x < watched.width(); ++x) {
