@@ -59,29 +59,31 @@ QStyleOptionViewItem ScanCellDelegate::fittedCell(const QStyleOptionViewItem &op
     return cell;
 }
 
-void ScanCellDelegate::fit(QStyleOptionViewItem *cell, const QModelIndex &index, qreal devicePixelRatio) const
+qreal ScanCellDelegate::fit(QStyleOptionViewItem *cell, const QModelIndex &index, qreal devicePixelRatio) const
 {
     initStyleOption(cell, index);
     if (shortcuts_.gridLines)
         cell->rect = ItemViewLook::insideGrid(cell->rect);
     if (cell->text.isEmpty())
-        return;
+        return -1;
     const int room = textRoom(*cell).width();
     AsciiGlyphs &glyphs = learned_.glyphs;
     const qreal width = glyphs.prepare(cell->font, devicePixelRatio) ? glyphs.widthOf(cell->text) : -1;
     if (width >= 0 && width <= room)
-        return;
+        return width;
     if (width < 0) {
         cell->text = fitNumber(cell->text, room, [font = &cell->font](QStringView text) {
             return QFontMetricsF(*font).horizontalAdvance(text.toString());
         });
-        return;
+        return glyphs.widthOf(cell->text);
     }
     if (learned_.widthsOf != glyphs.generation()) {
         learned_.widths.emplace([glyphs = &glyphs](QStringView text) { return glyphs->widthOf(text); });
         learned_.widthsOf = glyphs.generation();
     }
-    cell->text = fitNumber(cell->text, room, *learned_.widths);
+    FittedText fitted = fitMeasured(cell->text, width, room, *learned_.widths);
+    cell->text = std::move(fitted.text);
+    return fitted.width;
 }
 
 void ScanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -92,7 +94,7 @@ void ScanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     // which asks its window's screen.
     const QPaintEngine *engine = painter->paintEngine();
     const QPaintDevice *device = engine && engine->paintDevice() ? engine->paintDevice() : painter->device();
-    fit(&cell, index, device->devicePixelRatio());
+    const qreal fittedWidth = fit(&cell, index, device->devicePixelRatio());
     const QStyle *style = ItemViewLook::styleOf(cell);
     const QStyleOptionViewItem::ViewItemFeatures besidesText =
         QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
@@ -100,7 +102,7 @@ void ScanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     // background, selection and hover), then the text goes on it. The
     // focused cell (one at most) is left to the style, which may draw its
     // focus over the text.
-    const qreal width = shortcuts_.glyphRuns && !cell.text.isEmpty() ? learned_.glyphs.widthOf(cell.text) : -1;
+    const qreal width = shortcuts_.glyphRuns && !cell.text.isEmpty() ? fittedWidth : -1;
     if (width >= 0 && !(cell.features & besidesText) && !(cell.state & QStyle::State_HasFocus) &&
         cell.direction == Qt::LeftToRight && cell.displayAlignment == (Qt::AlignLeft | Qt::AlignVCenter)) {
         if (learned_.itemPanel(cell))

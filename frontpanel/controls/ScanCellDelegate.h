@@ -64,8 +64,9 @@ private:
     // with its text shortened to fit the room the style gives it.
     QStyleOptionViewItem fittedCell(const QStyleOptionViewItem &option, const QModelIndex &index) const;
     // The same, made of `*cell` (a copy of the view's option) in place, for
-    // a device of `devicePixelRatio`.
-    void fit(QStyleOptionViewItem *cell, const QModelIndex &index, qreal devicePixelRatio) const;
+    // a device of `devicePixelRatio`. Returns the fitted text's advance in
+    // the ASCII glyphs, or a negative one where they cannot measure it.
+    qreal fit(QStyleOptionViewItem *cell, const QModelIndex &index, qreal devicePixelRatio) const;
     // ItemViewLook::textRoom() for `cell`.
     QRect textRoom(const QStyleOptionViewItem &cell) const;
     // `width`: the text's advance; where it is wider than `room`, the text

@@ -186,10 +186,12 @@ NumberParts withExponent(const NumberParts &plain)
 }
 
 // Writes into `out` the longest rounding of `parts`, to at most `most`
-// fraction digits, that fits; false where none does. A rounding is no
-// narrower than its sign, "E" and separator beside as many of the narrowest
-// digit as it has digits, so only those that may fit are made and measured.
-bool longestFitting(const NumberParts &parts, qsizetype most, qreal room, const NumberWidths &widths, Chars &out)
+// fraction digits, that fits, and its width into `width`; false where none
+// does. A rounding is no narrower than its sign, "E" and separator beside as
+// many of the narrowest digit as it has digits, so only those that may fit
+// are made and measured.
+bool longestFitting(const NumberParts &parts, qsizetype most, qreal room, const NumberWidths &widths, Chars &out,
+                    qreal &width)
 {
     const qreal besideDigits = (parts.negative ? widths.of(QLatin1Char('-')) : 0) +
                                (parts.hasExponent ? widths.of(QLatin1Char('E')) : 0);
@@ -200,24 +202,30 @@ bool longestFitting(const NumberParts &parts, qsizetype most, qreal room, const 
         if (least > room)
             continue;
         roundInto(parts, fraction, out);
-        if (widths.of(viewOf(out)) <= room)
+        width = widths.of(viewOf(out));
+        if (width <= room)
             return true;
     }
     return false;
 }
 
-QString marksFilling(qreal room, const NumberWidths &widths)
+FittedText marksFilling(qreal room, const NumberWidths &widths)
 {
     // A mark the measurer gives no width (a font without "#") would fit
     // without end: one marks the cell. Otherwise as many as fit, and never
     // more than the room holds, whatever the measurer adds up to.
     const qreal markWidth = widths.of(u"#");
     if (markWidth <= 0)
-        return QStringLiteral("#");
-    QString marks;
+        return {QStringLiteral("#"), markWidth};
+    FittedText marks;
     const qreal most = room / markWidth;
-    while (marks.size() < most && widths.of(QString(marks + QLatin1Char('#'))) <= room)
-        marks += QLatin1Char('#');
+    while (marks.text.size() < most) {
+        const qreal width = widths.of(QString(marks.text + QLatin1Char('#')));
+        if (width > room)
+            break;
+        marks.text += QLatin1Char('#');
+        marks.width = width;
+    }
     return marks;
 }
 
@@ -250,20 +258,27 @@ qreal NumberWidths::of(QChar c) const
     }
 }
 
-QString fitNumber(const QString &text, qreal room, const NumberWidths &widths)
+FittedText fitMeasured(const QString &text, qreal width, qreal room, const NumberWidths &widths)
 {
     NumberParts parts;
-    if (widths.of(QStringView(text)) <= room || !splitNumber(text, parts))
-        return text;
+    if (width <= room || !splitNumber(text, parts))
+        return {text, width};
     Chars fitting;
+    qreal fittingWidth = 0;
     // The whole text does not fit: at most one fraction digit fewer.
-    bool fits = longestFitting(parts, parts.digits.size() - parts.integerDigits - 1, room, widths, fitting);
+    bool fits =
+        longestFitting(parts, parts.digits.size() - parts.integerDigits - 1, room, widths, fitting, fittingWidth);
     // A nonzero value never shows as zero: the exponent form says it.
     if (fits && !parts.hasExponent && readsAsZero(viewOf(fitting)) && !readsAsZero(viewOf(parts.digits))) {
         const NumberParts scientific = withExponent(parts);
-        fits = longestFitting(scientific, scientific.digits.size() - 1, room, widths, fitting);
+        fits = longestFitting(scientific, scientific.digits.size() - 1, room, widths, fitting, fittingWidth);
     }
-    return fits ? viewOf(fitting).toString() : marksFilling(room, widths);
+    return fits ? FittedText{viewOf(fitting).toString(), fittingWidth} : marksFilling(room, widths);
+}
+
+QString fitNumber(const QString &text, qreal room, const NumberWidths &widths)
+{
+    return fitMeasured(text, widths.of(QStringView(text)), room, widths).text;
 }
 
 QString fitNumber(const QString &text, qreal room, const std::function<qreal(QStringView)> &widthOf)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A number's text fitted to a room, against the table that the decimal
-// oracle (number-fit/oracle.py) worked out on its own.
+// oracle (number-fit/oracle.py) worked out on its own, and the width of the
+// text fitted.
 #include "NumberFit.h"
 
 #include <QFile>
@@ -34,6 +35,11 @@ private Q_SLOTS:
         QFETCH(int, room);
         QFETCH(QString, shown);
         QCOMPARE(fitNumber(text, room, [](QStringView s) { return qreal(s.size()); }), shown);
+        // Given the text's width, the fit gives the width of what it shows.
+        const NumberWidths widths([](QStringView s) { return qreal(s.size()); });
+        const FittedText fitted = fitMeasured(text, text.size(), room, widths);
+        QCOMPARE(fitted.text, shown);
+        QCOMPARE(fitted.width, qreal(shown.size()));
     }
 };
 
