@@ -6,7 +6,8 @@
 // and all, the pixels of a plain QTableView showing the same texts under
 // every style, with and without a style sheet, left to right and right to
 // left, with cells written inside a batch, and with alternating, selected,
-// current, hidden and disabled cells and the pointer over one.
+// current, hidden and disabled cells and the pointer over one; a text with a
+// line break among them.
 #include "PaintWatch.h"
 #include "TStringGrid.h"
 
@@ -27,8 +28,12 @@ namespace {
 constexpr int kColumns = 3;
 constexpr int kRows = 5; // the heading row counted
 
+// Numbers, and in the last cell a text with a line break, which a view
+// shows as a line separator.
 QString textOf(int column, int row)
 {
+    if (column == kColumns - 1 && row == kRows - 1)
+        return QStringLiteral("two\nlines");
     return row == 0 ? QStringLiteral("H%1").arg(column) : QStringLiteral("%1.%2").arg(column).arg(row * 7);
 }
 
