@@ -11,7 +11,10 @@
 #include <QAbstractItemView>
 #include <QToolTip>
 
-ScanCellDelegate::ScanCellDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+ScanCellDelegate::ScanCellDelegate(const StringGridModel *cells, QObject *parent)
+    : QStyledItemDelegate(parent), cells_(cells)
+{
+}
 
 void ScanCellDelegate::setShortcuts(const Shortcuts &shortcuts)
 {
@@ -27,10 +30,11 @@ void ScanCellDelegate::forgetLearned()
 void ScanCellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     option->index = index;
-    const QVariant text = index.data(Qt::DisplayRole);
-    if (text.isValid() && !text.isNull()) {
+    if (const QString *text = cells_->text(index)) {
         option->features |= QStyleOptionViewItem::HasDisplay;
-        option->text = displayText(text, option->locale);
+        // A line break shows as the base class shows it, as a line separator.
+        option->text = *text;
+        option->text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     }
     option->backgroundBrush = QBrush();
     option->styleObject = nullptr;

@@ -14,6 +14,7 @@
 #include "GlyphTiles.h"
 #include "NumberFit.h"
 #include "PanelPaints.h"
+#include "StringGridModel.h"
 
 #include <QPen>
 #include <QStyledItemDelegate>
@@ -43,7 +44,8 @@ public:
         bool glyphTiles = false;
     };
 
-    explicit ScanCellDelegate(QObject *parent = nullptr);
+    // Paints the cells of `cells`.
+    explicit ScanCellDelegate(const StringGridModel *cells, QObject *parent = nullptr);
 
     Shortcuts shortcuts() const { return shortcuts_; }
     void setShortcuts(const Shortcuts &shortcuts);
@@ -54,7 +56,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     // A scan cell holds a text and nothing else: its text is all the model
     // is asked for (the base class asks for seven roles, none of which the
-    // scan table's model has).
+    // scan table's model has), and it is read where the model keeps it.
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
@@ -73,6 +75,7 @@ private:
     // is cut at the cell's edge.
     void drawGlyphRun(QPainter *painter, const QStyleOptionViewItem &cell, const QRect &room, qreal width) const;
 
+    const StringGridModel *cells_;
     Shortcuts shortcuts_;
     // What painting learns once and keeps: the font's glyphs and the pixels
     // they leave, and the text room of a cell at (0, 0) of the last size and

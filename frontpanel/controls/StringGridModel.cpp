@@ -26,9 +26,14 @@ int StringGridModel::columnCount(const QModelIndex &parent) const
 
 QVariant StringGridModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || (role != Qt::DisplayRole && role != Qt::EditRole))
-        return {};
-    return cell(index.column(), index.row() + 1);
+    const QString *shown = role == Qt::DisplayRole || role == Qt::EditRole ? text(index) : nullptr;
+    return shown ? QVariant(*shown) : QVariant();
+}
+
+const QString *StringGridModel::text(const QModelIndex &index) const
+{
+    const qsizetype slot = index.model() == this ? slotOf(index.column(), index.row() + 1) : -1;
+    return slot < 0 ? nullptr : &cells_[slot];
 }
 
 QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const

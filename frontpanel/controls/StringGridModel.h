@@ -28,6 +28,9 @@ public:
 
     // In the grid's own numbering: row 0 is the heading row. Outside the grid: "".
     QString cell(int column, int row) const;
+    // The text data() gives for `index`, where it gives one: for the view's
+    // painting, which would take it through a QVariant at every frame.
+    const QString *text(const QModelIndex &index) const;
     // Writes the cell when its text differs; true when it did.
     bool setCell(int column, int row, const QString &text);
 

@@ -15,7 +15,7 @@
 #include <algorithm>
 
 TStringGrid::TStringGrid(QWidget *parent)
-    : QTableView(parent), cells_(new StringGridModel(this)), cellPainter_(new ScanCellDelegate(this))
+    : QTableView(parent), cells_(new StringGridModel(this)), cellPainter_(new ScanCellDelegate(cells_, this))
 {
     setModel(cells_);
     setItemDelegate(cellPainter_);
