@@ -90,8 +90,11 @@ void StringGridModel::holdNotices()
 QList<QModelIndex> StringGridModel::releaseNotices(bool asOne)
 {
     holding_ = false;
-    QList<QModelIndex> written;
-    written.swap(waiting_);
+    // Cleared while it shares its cells with `written`, the list is given
+    // an empty one of the same room: the next batch writes into it without
+    // growing it again.
+    QList<QModelIndex> written = waiting_;
+    waiting_.clear();
     if (written.isEmpty())
         return written;
     if (asOne) {
