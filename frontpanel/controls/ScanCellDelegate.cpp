@@ -3,6 +3,7 @@
 
 #include "ItemViewLook.h"
 #include "NumberFit.h"
+#include "StringGridModel.h"
 
 #include <QFontMetricsF>
 #include <QHelpEvent>

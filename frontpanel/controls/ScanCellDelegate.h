@@ -14,12 +14,13 @@
 #include "GlyphTiles.h"
 #include "NumberFit.h"
 #include "PanelPaints.h"
-#include "StringGridModel.h"
 
 #include <QPen>
 #include <QStyledItemDelegate>
 
 #include <optional>
+
+class StringGridModel;
 
 class ScanCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
