@@ -248,12 +248,17 @@ void GlyphTiles::copy(QPainter *painter, const Laid &laid, const QVarLengthArray
     }
     uchar *bits = straight ? reinterpret_cast<uchar *>(pixels.row(line.top()) + line.left()) : line_.bits();
     const qsizetype stride = straight ? pixels.image().bytesPerLine() : line_.bytesPerLine();
+    const quint32 *atlasPixels = laid.atlas->pixels.data();
     for (qsizetype box = 0; box < tiles.size(); ++box) {
-        const Tile &tile = *tiles[box];
-        const quint32 *in = laid.atlas->pixels.data() + tile.first;
-        const int left = laid.boxLeft[box] - line.left() + tile.ink.left();
-        for (int y = tile.ink.top(); y <= tile.ink.bottom(); ++y, in += tile.ink.width())
-            copyRow(in, tile.ink.width(), reinterpret_cast<quint32 *>(bits + y * stride) + left);
+        // The ink's bounds are read once: the rows written are pixels, which
+        // the compiler must take to possibly be the tile's own numbers.
+        const QRect ink = tiles[box]->ink;
+        const int width = ink.width(), bottom = ink.bottom();
+        const quint32 *in = atlasPixels + tiles[box]->first;
+        const qsizetype left = laid.boxLeft[box] - line.left() + ink.left();
+        uchar *row = bits + ink.top() * stride + left * qsizetype{sizeof(quint32)};
+        for (int y = ink.top(); y <= bottom; ++y, in += width, row += stride)
+            copyRow(in, width, reinterpret_cast<quint32 *>(row));
     }
     if (straight)
         return;
