@@ -46,9 +46,13 @@ template <typename Pixels> void appendPixels(const DevicePixels &device, const Q
 void copyRow(const quint32 *in, int count, quint32 *out)
 {
     constexpr int kFour = 4 * sizeof(quint32), kTwo = 2 * sizeof(quint32);
-    if (count >= 4) {
+    if (count > 8) {
         for (int done = 0; done < count - 4; done += 4)
             std::memcpy(out + done, in + done, kFour);
+        std::memcpy(out + count - 4, in + count - 4, kFour);
+    } else if (count >= 4) {
+        // Most glyphs' rows: no loop.
+        std::memcpy(out, in, kFour);
         std::memcpy(out + count - 4, in + count - 4, kFour);
     } else if (count >= 2) {
         std::memcpy(out, in, kTwo);
