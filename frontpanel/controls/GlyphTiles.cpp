@@ -62,16 +62,6 @@ void copyRow(const quint32 *in, int count, quint32 *out)
     }
 }
 
-bool uniform(const DevicePixels &device, const QRect &area, quint32 colour)
-{
-    QVarLengthArray<quint32, 256> line(area.width(), colour);
-    const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(quint32);
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        if (std::memcmp(device.constRow(y) + area.left(), line.constData(), bytes) != 0)
-            return false;
-    return true;
-}
-
 // std::floor() of a device position (finite, far from the 64-bit limits),
 // done inline: the build assumes no SSE4.1, without which std::floor() is a
 // call into the maths library, and a run asks for two a glyph.
@@ -138,10 +128,25 @@ GlyphTiles::Atlas *GlyphTiles::atlasAt(const Place &place)
     return lastAtlas_;
 }
 
+bool GlyphTiles::uniform(const DevicePixels &pixels, const QRect &area, quint32 colour)
+{
+    // The row compared with is kept: the lines checked are a run's, frame
+    // after frame, on the same background.
+    const auto width = static_cast<std::size_t>(area.width());
+    if (width > backgroundRow_.size() || (width > 0 && backgroundRow_.front() != colour))
+        backgroundRow_.assign(std::max(width, backgroundRow_.size()), colour);
+    const std::size_t bytes = width * sizeof(quint32);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        if (std::memcmp(pixels.constRow(y) + area.left(), backgroundRow_.data(), bytes) != 0)
+            return false;
+    return true;
+}
+
 bool GlyphTiles::lay(QPainter *painter, const QPointF &origin, const QGlyphRun &run, qreal advance, int top,
                      int height, Laid *laid)
 {
-    if (!laid->pixels || painter->pen().brush().style() != Qt::SolidPattern)
+    const QPen &pen = painter->pen();
+    if (!laid->pixels || pen.brush().style() != Qt::SolidPattern)
         return false;
     const DevicePixels &pixels = *laid->pixels;
     const QList<quint32> glyphs = run.glyphIndexes();
@@ -151,36 +156,45 @@ bool GlyphTiles::lay(QPainter *painter, const QPointF &origin, const QGlyphRun &
         std::any_of(glyphs.cbegin(), glyphs.cend(), [](quint32 glyph) { return glyph >= kEdge; }))
         return false;
     const QPointF start = origin + QPointF(pixels.offset());
-    QVarLengthArray<qreal, 40> xs;
-    for (const QPointF &at : positions)
-        xs.append(start.x() + at.x());
-    xs.append(start.x() + advance);
-    laid->boxLeft.append(static_cast<int>(floorOf(xs.front())) - kEndBox);
-    for (const qreal x : xs) {
-        const int left = static_cast<int>(floorOf(x));
-        if (left < laid->boxLeft.back())
+    // Box i + 1 starts at the floor of glyph i's place, or of the run's end
+    // for i = count, and is keyed by where in that pixel the place is; the
+    // first end box by the first glyph's.
+    laid->boxLeft.resize(count + 3);
+    laid->fractions.resize(count + 2);
+    int *left = laid->boxLeft.data();
+    quint64 *fraction = laid->fractions.data();
+    for (qsizetype i = 0; i <= count; ++i) {
+        const qreal x = start.x() + (i < count ? positions[i].x() : advance);
+        const qreal whole = floorOf(x);
+        left[i + 1] = static_cast<int>(whole);
+        if (i > 0 && left[i + 1] < left[i])
             return false;
-        laid->boxLeft.append(left);
+        fraction[i + 1] = std::bit_cast<quint64>(x - whole);
     }
-    laid->boxLeft.append(laid->boxLeft.back() + kEndBox);
-    laid->line = QRect(QPoint(laid->boxLeft.front(), top + pixels.offset().y()),
-                       QPoint(laid->boxLeft.back() - 1, top + pixels.offset().y() + height - 1));
+    left[0] = left[1] - kEndBox;
+    left[count + 2] = left[count + 1] + kEndBox;
+    fraction[0] = fraction[1];
+    laid->line = QRect(QPoint(left[0], top + pixels.offset().y()),
+                       QPoint(left[count + 2] - 1, top + pixels.offset().y() + height - 1));
     if (!pixels.image().rect().contains(laid->line))
         return false;
     laid->background = pixels.constRow(laid->line.top())[laid->line.left()];
     if (!uniform(pixels, laid->line, laid->background))
         return false;
-    const QPen &pen = painter->pen();
     laid->atlas = atlasAt({fractionOf(start.y() + positions.front().y()), std::bit_cast<quint64>(pen.color().rgba64()),
                            laid->background});
-    // An end box is keyed by the place of the glyph or the end beside it.
-    // Where xs[i] is in a pixel: past boxLeft[i + 1], its floor.
-    for (qsizetype box = 0; box < count + 2; ++box) {
-        const qsizetype at = std::clamp<qsizetype>(box - 1, 0, count);
-        laid->fractions.append(std::bit_cast<quint64>(xs[at] - laid->boxLeft[at + 1]));
-    }
     laid->glyphs.append(glyphs.constData(), count);
     return true;
+}
+
+GlyphTiles::At GlyphTiles::boxAt(const Laid &laid, const QVarLengthArray<const Glyph *, 40> &known, qsizetype box)
+{
+    // Box j holds glyph j - 1, between glyphs j - 2 and j.
+    const qsizetype count = laid.glyphs.size();
+    return {boxKey(box >= 2 && (known[box - 2]->reach & ReachesRight) ? laid.glyphs[box - 2] : kEdge,
+                   box >= 1 && box <= count ? laid.glyphs[box - 1] : kEdge,
+                   box < count && (known[box]->reach & ReachesLeft) ? laid.glyphs[box] : kEdge),
+            laid.fractions[box]};
 }
 
 void GlyphTiles::draw(QPainter *painter, const QPointF &origin, const QGlyphRun &run, qreal advance, int top,
@@ -202,33 +216,34 @@ void GlyphTiles::draw(QPainter *painter, const QPointF &origin, const QGlyphRun 
         return;
     }
     const qsizetype count = laid.glyphs.size();
-    QVarLengthArray<quint8, 40> reach;
+    QVarLengthArray<const Glyph *, 40> known(count);
     Atlas &atlas = *laid.atlas;
     for (qsizetype i = 0; i < count; ++i) {
-        const quint8 *known = atlas.reach.find({laid.glyphs[i], laid.fractions[i + 1]});
-        if (!known)
+        known[i] = atlas.glyphs.find({laid.glyphs[i], laid.fractions[i + 1]});
+        if (!known[i])
             return drawWatching(painter, origin, run, laid);
-        if (*known & ReachesFar) {
+        if (known[i]->reach & ReachesFar) {
             painter->drawGlyphRun(origin, run);
             return;
         }
-        reach.append(*known);
     }
-    // Box j holds glyph j - 1, between glyphs j - 2 and j.
-    for (qsizetype box = 0; box < count + 2; ++box)
-        laid.boxes.append({boxKey(box >= 2 && (reach[box - 2] & ReachesRight) ? laid.glyphs[box - 2] : kEdge,
-                                  box >= 1 && box <= count ? laid.glyphs[box - 1] : kEdge,
-                                  box < count && (reach[box] & ReachesLeft) ? laid.glyphs[box] : kEdge),
-                           laid.fractions[box]});
-    QVarLengthArray<const Tile *, 40> tiles;
-    for (qsizetype box = 0; box < laid.boxes.size(); ++box) {
-        const Tile *tile = atlas.tiles.find(laid.boxes[box]);
+    Tiles tiles(count + 2);
+    qsizetype box = 0;
+    for (; box < count + 2; ++box) {
+        const bool inner = box >= 1 && box <= count;
+        const bool reachedInto = (box >= 2 && (known[box - 2]->reach & ReachesRight)) ||
+                                 (box < count && (known[box]->reach & ReachesLeft));
+        const Tile *tile = inner && !reachedInto && known[box - 1]->aloneKept
+                               ? &known[box - 1]->alone
+                               : atlas.tiles.find(boxAt(laid, known, box));
         if (!tile || tile->width != laid.boxLeft[box + 1] - laid.boxLeft[box])
             break;
-        tiles.append(tile);
+        tiles[box] = tile;
     }
-    if (tiles.size() == laid.boxes.size())
+    if (box == count + 2)
         return copy(painter, laid, tiles);
+    for (box = 0; box < count + 2; ++box)
+        laid.boxes.append(boxAt(laid, known, box));
     painter->drawGlyphRun(origin, run);
     if (laid.pixels->painted(laid.line))
         keepBoxes(laid);
@@ -236,7 +251,7 @@ void GlyphTiles::draw(QPainter *painter, const QPointF &origin, const QGlyphRun 
         learnAside(painter, origin, run, laid, &GlyphTiles::keepBoxesOf);
 }
 
-void GlyphTiles::copy(QPainter *painter, const Laid &laid, const QVarLengthArray<const Tile *, 40> &tiles)
+void GlyphTiles::copy(QPainter *painter, const Laid &laid, const Tiles &tiles)
 {
     const DevicePixels &pixels = *laid.pixels;
     const QRect &line = laid.line;
@@ -291,6 +306,14 @@ void GlyphTiles::keepBoxes(const Laid &laid)
         appendPixels(pixels, tile.ink.translated(area.topLeft()), &laid.atlas->pixels);
         laid.atlas->tiles[laid.boxes[box]] = tile;
         ++kept_;
+        const quint64 key = laid.boxes[box].glyphs;
+        const quint32 glyph = (key >> 16) & kEdge;
+        if (key >> 32 == kEdge && (key & kEdge) == kEdge && glyph != kEdge) {
+            if (Glyph *alone = laid.atlas->glyphs.find({glyph, laid.boxes[box].fractionX})) {
+                alone->alone = tile;
+                alone->aloneKept = true;
+            }
+        }
     }
 }
 
@@ -353,7 +376,7 @@ void GlyphTiles::drawWatching(QPainter *painter, const QPointF &origin, const QG
     const auto fromColumn = [&](qsizetype box) { return laid.boxLeft[box] - watched.left(); };
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         const qsizetype box = i + 1;
-        const bool known = laid.atlas->reach.find({glyphs[i], laid.fractions[box]});
+        const bool known = laid.atlas->glyphs.find({glyphs[i], laid.fractions[box]});
         if (!known && !beforeHolds) {
             before->clear();
             appendPixels(pixels, watched, before);
@@ -380,7 +403,7 @@ void GlyphTiles::drawWatching(QPainter *painter, const QPointF &origin, const QG
                 else if (x >= fromColumn(box + 1))
                     reach |= ReachesRight;
             }
-        laid.atlas->reach[{glyphs[i], laid.fractions[box]}] = reach;
+        laid.atlas->glyphs[{glyphs[i], laid.fractions[box]}].reach = reach;
         std::swap(before, after);
     }
 }

@@ -67,6 +67,7 @@ private:
         // The value at `at`, if any; it stays where it is until the next
         // value is added.
         const Value *find(const At &at) const;
+        Value *find(const At &at) { return const_cast<Value *>(std::as_const(*this).find(at)); }
         // The value at `at`, added as Value() if there was none.
         Value &operator[](const At &at);
 
@@ -93,11 +94,19 @@ private:
         QRect ink;     // within the box; empty where the glyphs left none
         qsizetype first = 0; // the ink's box, row after row, from its atlas's pixels[first]
     };
-    // What is known at one place: each glyph's reach, and the boxes kept,
-    // by their glyph and the neighbours' that reach into them, with all of
-    // their pixels side by side, where a run's tiles are read together.
+    // A glyph at one place within a pixel: its reach, and its box where no
+    // neighbour reaches into it, the box most runs are made of, kept with it
+    // so that one lookup finds both.
+    struct Glyph {
+        quint8 reach = 0;
+        bool aloneKept = false;
+        Tile alone;
+    };
+    // What is known at one place: each glyph, and the boxes kept, by their
+    // glyph and the neighbours' that reach into them, with all of their
+    // pixels side by side, where a run's tiles are read together.
     struct Atlas {
-        Table<quint8> reach;
+        Table<Glyph> glyphs;
         Table<Tile> tiles;
         std::vector<quint32> pixels;
     };
@@ -119,13 +128,17 @@ private:
         Atlas *atlas = nullptr;
         QVarLengthArray<quint32, 40> glyphs; // box j + 1's glyph
         QVarLengthArray<quint64, 40> fractions; // box j's start's
-        QVarLengthArray<At, 40> boxes; // box j's key, once the glyphs' reach is known
+        QVarLengthArray<At, 40> boxes; // box j's key, made where boxes are kept
     };
+    using Tiles = QVarLengthArray<const Tile *, 40>;
 
     bool lay(QPainter *painter, const QPointF &origin, const QGlyphRun &run, qreal advance, int top, int height,
              Laid *laid);
     Atlas *atlasAt(const Place &place);
-    void copy(QPainter *painter, const Laid &laid, const QVarLengthArray<const Tile *, 40> &tiles);
+    bool uniform(const DevicePixels &pixels, const QRect &area, quint32 colour);
+    // Box j's key, where known[i] is glyph i's.
+    static At boxAt(const Laid &laid, const QVarLengthArray<const Glyph *, 40> &known, qsizetype box);
+    void copy(QPainter *painter, const Laid &laid, const Tiles &tiles);
     void keepBoxes(const Laid &laid);
     void drawWatching(QPainter *painter, const QPointF &origin, const QGlyphRun &run, const Laid &laid);
     // Draws the run and keeps its boxes.
@@ -146,4 +159,5 @@ private:
     Atlas *lastAtlas_ = nullptr;
     QImage line_; // a line composed from tiles, reused
     QImage aside_; // where a line the clip cuts is learnt, reused
+    std::vector<quint32> backgroundRow_; // a row of the last background a line was checked for
 };
