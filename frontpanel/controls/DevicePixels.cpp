@@ -6,6 +6,20 @@
 
 #include <cmath>
 
+namespace {
+
+// QRect::contains(), done inline where `area` is not empty: a painted line
+// asks it of each of the clip's rectangles, for each run.
+bool contains(const QRect &outer, const QRect &area)
+{
+    if (area.isEmpty())
+        return outer.contains(area);
+    return outer.left() <= area.left() && area.right() <= outer.right() && outer.top() <= area.top() &&
+           area.bottom() <= outer.bottom();
+}
+
+} // namespace
+
 DevicePixels::DevicePixels(QPainter *painter, QImage *image, QPoint offset)
     : painter_(painter), image_(image), offset_(offset), bits_(const_cast<uchar *>(image->constBits())),
       stride_(image->bytesPerLine())
@@ -29,7 +43,7 @@ std::optional<DevicePixels> DevicePixels::of(QPainter *painter)
 
 bool DevicePixels::painted(const QRect &area) const
 {
-    if (!image_->rect().contains(area))
+    if (!contains(image_->rect(), area))
         return false;
     if (!clip_) {
         clip_ = painter_->paintEngine()->systemClip();
@@ -39,7 +53,7 @@ bool DevicePixels::painted(const QRect &area) const
             *clip_ &= painter_->deviceTransform().map(painter_->clipRegion());
     }
     for (const QRect &part : *clip_)
-        if (part.contains(area))
+        if (contains(part, area))
             return true;
     return QRegion(area).subtracted(*clip_).isEmpty();
 }
