@@ -61,7 +61,7 @@ QString StringGridModel::cell(int column, int row) const
     return slot < 0 ? QString() : cells_[slot];
 }
 
-bool StringGridModel::setCell(int column, int row, const QString &text)
+bool StringGridModel::setCell(int column, int row, QStringView text)
 {
     const qsizetype slot = slotOf(column, row);
     if (slot < 0)
@@ -69,7 +69,8 @@ bool StringGridModel::setCell(int column, int row, const QString &text)
     QString &cell = cells_[slot];
     if (cell == text)
         return false;
-    cell = text;
+    cell.resize(text.size());
+    std::copy(text.begin(), text.end(), cell.data());
     if (row == 0) {
         emit headerDataChanged(Qt::Horizontal, column, column);
     } else {

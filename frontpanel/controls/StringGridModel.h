@@ -31,8 +31,10 @@ public:
     // The text data() gives for `index`, where it gives one: for the view's
     // painting, which would take it through a QVariant at every frame.
     const QString *text(const QModelIndex &index) const;
-    // Writes the cell when its text differs; true when it did.
-    bool setCell(int column, int row, const QString &text);
+    // Writes the cell when its text differs; true when it did. The text is
+    // written into the cell's own room where it has enough and shares it
+    // with nothing, so that a cell written at every frame allocates nothing.
+    bool setCell(int column, int row, QStringView text);
 
     // From now on, a written cell's notice waits.
     void holdNotices();

@@ -153,7 +153,7 @@ QString TStringGrid::cell(int column, int row) const
     return cells_->cell(column, row);
 }
 
-bool TStringGrid::setCell(int column, int row, const QString &text)
+bool TStringGrid::setCell(int column, int row, QStringView text)
 {
     takeSize();
     return cells_->setCell(column, row, text);

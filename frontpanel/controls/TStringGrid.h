@@ -46,7 +46,7 @@ public:
     // In the grid's own numbering: row 0 is the heading row. Outside the grid: "".
     QString cell(int column, int row) const;
     // Writes the cell when its text differs; true when it did.
-    bool setCell(int column, int row, const QString &text);
+    bool setCell(int column, int row, QStringView text);
 
     // What the cells paint themselves, and one shortcut of the grid's own.
     struct Shortcuts : ScanCellDelegate::Shortcuts {

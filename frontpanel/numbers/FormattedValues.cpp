@@ -3,9 +3,10 @@
 
 #include "GeneralFormat.h"
 
+#include <algorithm>
 #include <bit>
 
-std::optional<QString> FormattedValues::changed(std::size_t place, double value, const QString &decimalSeparator)
+std::optional<QStringView> FormattedValues::changed(std::size_t place, double value, const QString &decimalSeparator)
 {
     if (decimalSeparator != separator_) {
         separator_ = decimalSeparator;
@@ -17,5 +18,11 @@ std::optional<QString> FormattedValues::changed(std::size_t place, double value,
     if (bits == seen_[place])
         return std::nullopt;
     seen_[place] = bits;
-    return formatGeneral(value, decimalSeparator);
+    char latin1[kGeneralFormatMaxLength];
+    const int length = formatGeneral(value, latin1);
+    text_.resize(length);
+    std::copy_n(latin1, length, text_.data());
+    if (separator_ != QLatin1String("."))
+        text_.replace(QLatin1Char('.'), separator_);
+    return QStringView(text_);
 }

@@ -248,7 +248,7 @@ void TForm1::ADCIdle()
     for (int i = 1; i <= delivered; ++i)
         for (std::size_t j = 0; j < kChannelsPerScan; ++j) {
             const std::size_t place = static_cast<std::size_t>(i - 1) * kChannelsPerScan + j;
-            if (const std::optional<QString> text = shownValues_.changed(place, scans[place], separator))
+            if (const std::optional<QStringView> text = shownValues_.changed(place, scans[place], separator))
                 ADCDataSG->setCell(i, static_cast<int>(j) + 1, *text);
         }
     const QString caption = timeText_(QDateTime::currentMSecsSinceEpoch(), locale) + QLatin1Char(' ') +

@@ -50,10 +50,10 @@ private Q_SLOTS:
         QFETCH(QList<Reading>, readings);
         FormattedValues values;
         for (const Reading &r : readings) {
-            const std::optional<QString> text = values.changed(r.place, r.value, QString::fromLatin1(r.separator));
+            const std::optional<QStringView> text = values.changed(r.place, r.value, QString::fromLatin1(r.separator));
             QCOMPARE(text.has_value(), r.text != nullptr);
             if (text)
-                QCOMPARE(*text, QString::fromLatin1(r.text));
+                QCOMPARE(text->toString(), QString::fromLatin1(r.text));
         }
     }
 };
