@@ -157,6 +157,13 @@ private Q_SLOTS:
         QCOMPARE(grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("V"));
         QCOMPARE(grid.model()->rowCount(), kRows - 1);
         QCOMPARE(grid.model()->index(3, 2).data().toString(), QStringLiteral("0.5"));
+        // A cell written again over a longer text and over a shorter one; a
+        // text read from it before stays as it was read.
+        const QString read = grid.cell(2, 4);
+        QVERIFY(grid.setCell(2, 4, QStringLiteral("-12.25")));
+        QVERIFY(grid.setCell(2, 4, QStringLiteral("7")));
+        QCOMPARE(grid.cell(2, 4), QStringLiteral("7"));
+        QCOMPARE(read, QStringLiteral("0.5"));
         for (const QPoint outside : {QPoint(kColumns, 1), QPoint(0, kRows), QPoint(-1, 0), QPoint(0, -1)}) {
             QVERIFY(!grid.setCell(outside.x(), outside.y(), QStringLiteral("x")));
             QCOMPARE(grid.cell(outside.x(), outside.y()), QString());
