@@ -86,9 +86,9 @@ qreal ScanCellDelegate::fit(QStyleOptionViewItem *cell, const QModelIndex &index
         learned_.widths.emplace([glyphs = &glyphs](QStringView text) { return glyphs->widthOf(text); });
         learned_.widthsOf = glyphs.generation();
     }
-    FittedText fitted = fitMeasured(cell->text, width, room, *learned_.widths);
-    cell->text = std::move(fitted.text);
-    return fitted.width;
+    const qreal fittedWidth = fitMeasured(cell->text, width, room, *learned_.widths, &learned_.fitted);
+    cell->text = learned_.fitted;
+    return fittedWidth;
 }
 
 void ScanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

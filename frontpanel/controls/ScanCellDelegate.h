@@ -97,6 +97,9 @@ private:
         // The cell being painted. Assigned to, it keeps what it shares with
         // the view's option: a copy would build all of its parts anew.
         QStyleOptionViewItem cell;
+        // The last shortened text, written again in its own room wherever
+        // nothing else holds it any more.
+        QString fitted;
     };
     mutable Learned learned_;
 };

@@ -209,6 +209,12 @@ bool longestFitting(const NumberParts &parts, qsizetype most, qreal room, const 
     return false;
 }
 
+// A fitted text and its width.
+struct FittedText {
+    QString text;
+    qreal width = 0;
+};
+
 FittedText marksFilling(qreal room, const NumberWidths &widths)
 {
     // A mark the measurer gives no width (a font without "#") would fit
@@ -258,11 +264,13 @@ qreal NumberWidths::of(QChar c) const
     }
 }
 
-FittedText fitMeasured(const QString &text, qreal width, qreal room, const NumberWidths &widths)
+qreal fitMeasured(const QString &text, qreal width, qreal room, const NumberWidths &widths, QString *fitted)
 {
     NumberParts parts;
-    if (width <= room || !splitNumber(text, parts))
-        return {text, width};
+    if (width <= room || !splitNumber(text, parts)) {
+        *fitted = text;
+        return width;
+    }
     Chars fitting;
     qreal fittingWidth = 0;
     // The whole text does not fit: at most one fraction digit fewer.
@@ -273,12 +281,21 @@ FittedText fitMeasured(const QString &text, qreal width, qreal room, const Numbe
         const NumberParts scientific = withExponent(parts);
         fits = longestFitting(scientific, scientific.digits.size() - 1, room, widths, fitting, fittingWidth);
     }
-    return fits ? FittedText{viewOf(fitting).toString(), fittingWidth} : marksFilling(room, widths);
+    if (!fits) {
+        FittedText marks = marksFilling(room, widths);
+        *fitted = std::move(marks.text);
+        return marks.width;
+    }
+    fitted->resize(fitting.size());
+    std::copy(fitting.cbegin(), fitting.cend(), fitted->data());
+    return fittingWidth;
 }
 
 QString fitNumber(const QString &text, qreal room, const NumberWidths &widths)
 {
-    return fitMeasured(text, widths.of(QStringView(text)), room, widths).text;
+    QString fitted;
+    fitMeasured(text, widths.of(QStringView(text)), room, widths, &fitted);
+    return fitted;
 }
 
 QString fitNumber(const QString &text, qreal room, const std::function<qreal(QStringView)> &widthOf)

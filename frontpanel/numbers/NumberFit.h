@@ -38,18 +38,13 @@ private:
     qreal comma_ = 0;
 };
 
-// A fitted text and its width.
-struct FittedText {
-    QString text;
-    qreal width = 0;
-};
-
 // `text` as it fits in `room`, measured by `widths`. A text that fits, or one
 // that is not a number ("-", digits, one separator and digits, "E", "-" and
 // digits), comes back unchanged.
 QString fitNumber(const QString &text, qreal room, const NumberWidths &widths);
-// The same for a text already measured `width` wide, with the fitted text's
-// width as `widths` gives it.
-FittedText fitMeasured(const QString &text, qreal width, qreal room, const NumberWidths &widths);
+// The same for a text already measured `width` wide, written into `fitted`
+// (in the room it has, where it shares it with nothing); returns the fitted
+// text's width as `widths` gives it.
+qreal fitMeasured(const QString &text, qreal width, qreal room, const NumberWidths &widths, QString *fitted);
 // The same, measured by `widthOf` for this fit alone.
 QString fitNumber(const QString &text, qreal room, const std::function<qreal(QStringView)> &widthOf);

@@ -37,9 +37,21 @@ private Q_SLOTS:
         QCOMPARE(fitNumber(text, room, [](QStringView s) { return qreal(s.size()); }), shown);
         // Given the text's width, the fit gives the width of what it shows.
         const NumberWidths widths([](QStringView s) { return qreal(s.size()); });
-        const FittedText fitted = fitMeasured(text, text.size(), room, widths);
-        QCOMPARE(fitted.text, shown);
-        QCOMPARE(fitted.width, qreal(shown.size()));
+        QString fitted;
+        QCOMPARE(fitMeasured(text, text.size(), room, widths, &fitted), qreal(shown.size()));
+        QCOMPARE(fitted, shown);
+    }
+
+    // The fitted text is written over what its string held, not into a
+    // string that shares it.
+    void fittedOverAnotherText()
+    {
+        const NumberWidths widths([](QStringView s) { return qreal(s.size()); });
+        QString fitted = QStringLiteral("-123456.789");
+        const QString sharing = fitted;
+        QCOMPARE(fitMeasured(QStringLiteral("0.123456"), 8, 4, widths, &fitted), qreal(4));
+        QCOMPARE(fitted, QStringLiteral("0.12"));
+        QCOMPARE(sharing, QStringLiteral("-123456.789"));
     }
 };
 
