@@ -17,6 +17,16 @@ bool PanelPaints::operator()(const QStyleOptionViewItem &cell)
     return paints_;
 }
 
+std::optional<bool> PanelPaints::known(const QStyleOptionViewItem &view,
+                                       QStyleOptionViewItem::ViewItemFeatures features, QSize size) const
+{
+    const Asked asked{ItemViewLook::styleOf(view), view.widget, view.state, features, view.viewItemPosition,
+                      Qt::NoBrush, view.palette.cacheKey(), view.palette.currentColorGroup(), size};
+    if (!(asked == asked_))
+        return std::nullopt;
+    return paints_;
+}
+
 void PanelPaints::forget()
 {
     *this = PanelPaints(panel_);

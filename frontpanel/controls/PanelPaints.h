@@ -8,12 +8,20 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
+#include <optional>
+
 class PanelPaints {
 public:
     explicit PanelPaints(QStyle::PrimitiveElement panel);
 
     // Whether the panel for `cell` leaves any pixel other than it was.
     bool operator()(const QStyleOptionViewItem &cell);
+    // What the last call found, where a cell made of `view`'s option with
+    // `features`, of `size` and with no background brush would be asked
+    // the same; nothing where it would not. A cell that is mostly so need
+    // not be made to be asked.
+    std::optional<bool> known(const QStyleOptionViewItem &view, QStyleOptionViewItem::ViewItemFeatures features,
+                              QSize size) const;
     // A new style may stand where the old one stood, with the same palette.
     void forget();
 

@@ -41,6 +41,15 @@ void ScanCellDelegate::initStyleOption(QStyleOptionViewItem *option, const QMode
     option->styleObject = nullptr;
 }
 
+std::optional<QRect> ScanCellDelegate::learnedRoom(const QRect &rect,
+                                                   QStyleOptionViewItem::ViewItemFeatures features) const
+{
+    const Learned &l = learned_;
+    if (!shortcuts_.sharedTextRoom || rect.size() != l.roomCellSize || features != l.roomFeatures)
+        return std::nullopt;
+    return l.room.translated(rect.topLeft());
+}
+
 QRect ScanCellDelegate::textRoom(const QStyleOptionViewItem &cell) const
 {
     if (!shortcuts_.sharedTextRoom)
@@ -64,6 +73,15 @@ QStyleOptionViewItem ScanCellDelegate::fittedCell(const QStyleOptionViewItem &op
     return cell;
 }
 
+const NumberWidths &ScanCellDelegate::widthsOf(const AsciiGlyphs &glyphs) const
+{
+    if (learned_.widthsOf != glyphs.generation()) {
+        learned_.widths.emplace([glyphs = &glyphs](QStringView text) { return glyphs->widthOf(text); });
+        learned_.widthsOf = glyphs.generation();
+    }
+    return *learned_.widths;
+}
+
 qreal ScanCellDelegate::fit(QStyleOptionViewItem *cell, const QModelIndex &index, qreal devicePixelRatio) const
 {
     initStyleOption(cell, index);
@@ -82,67 +100,104 @@ qreal ScanCellDelegate::fit(QStyleOptionViewItem *cell, const QModelIndex &index
         });
         return glyphs.widthOf(cell->text);
     }
-    if (learned_.widthsOf != glyphs.generation()) {
-        learned_.widths.emplace([glyphs = &glyphs](QStringView text) { return glyphs->widthOf(text); });
-        learned_.widthsOf = glyphs.generation();
-    }
-    const qreal fittedWidth = fitMeasured(cell->text, width, room, *learned_.widths, &learned_.fitted);
+    const qreal fittedWidth = fitMeasured(cell->text, width, room, widthsOf(glyphs), &learned_.fitted);
     cell->text = learned_.fitted;
     return fittedWidth;
 }
 
+namespace {
+
+// What a cell shows besides its text, for which the style lays it out.
+constexpr QStyleOptionViewItem::ViewItemFeatures kBesidesText =
+    QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
+
+} // namespace
+
 void ScanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    QStyleOptionViewItem &cell = learned_.cell;
-    cell = option;
     // The device painted on tells its ratio more cheaply than the widget,
     // which asks its window's screen.
     const QPaintEngine *engine = painter->paintEngine();
     const QPaintDevice *device = engine && engine->paintDevice() ? engine->paintDevice() : painter->device();
-    const qreal fittedWidth = fit(&cell, index, device->devicePixelRatio());
+    const qreal devicePixelRatio = device->devicePixelRatio();
+    if (paintPlain(painter, option, index, devicePixelRatio))
+        return;
+    QStyleOptionViewItem &cell = learned_.cell;
+    cell = option;
+    const qreal fittedWidth = fit(&cell, index, devicePixelRatio);
     const QStyle *style = ItemViewLook::styleOf(cell);
-    const QStyleOptionViewItem::ViewItemFeatures besidesText =
-        QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
     // A cell of plain text: the style paints the item's panel (its
     // background, selection and hover), then the text goes on it. The
     // focused cell (one at most) is left to the style, which may draw its
     // focus over the text.
     const qreal width = shortcuts_.glyphRuns && !cell.text.isEmpty() ? fittedWidth : -1;
-    if (width >= 0 && !(cell.features & besidesText) && !(cell.state & QStyle::State_HasFocus) &&
+    if (width >= 0 && !(cell.features & kBesidesText) && !(cell.state & QStyle::State_HasFocus) &&
         cell.direction == Qt::LeftToRight && cell.displayAlignment == (Qt::AlignLeft | Qt::AlignVCenter)) {
         if (learned_.itemPanel(cell))
             style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
-        const QRect room = textRoom(cell);
-        drawGlyphRun(painter, cell, room, width);
+        drawGlyphRun(painter, cell, cell.rect, textRoom(cell), cell.text, width);
     } else {
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
     }
 }
 
+// The plain cell as paint() paints it, from the view's option as it comes:
+// most cells of a frame are plain text on no panel, in a room of a size
+// learnt, and need no option of their own. Anything else is left to the
+// whole way, which also learns what this one reads.
+bool ScanCellDelegate::paintPlain(QPainter *painter, const QStyleOptionViewItem &view, const QModelIndex &index,
+                                  qreal devicePixelRatio) const
+{
+    const QString *text = cells_->text(index);
+    const QStyleOptionViewItem::ViewItemFeatures features = view.features | QStyleOptionViewItem::HasDisplay;
+    if (!shortcuts_.glyphRuns || !text || text->isEmpty() || (features & kBesidesText) ||
+        (view.state & QStyle::State_HasFocus) || view.direction != Qt::LeftToRight ||
+        view.displayAlignment != (Qt::AlignLeft | Qt::AlignVCenter))
+        return false;
+    const QRect rect = shortcuts_.gridLines ? ItemViewLook::insideGrid(view.rect) : view.rect;
+    const std::optional<bool> panel = learned_.itemPanel.known(view, features, rect.size());
+    const std::optional<QRect> room = learnedRoom(rect, features);
+    AsciiGlyphs &glyphs = learned_.glyphs;
+    if (!panel || *panel || !room || !glyphs.prepare(view.font, devicePixelRatio))
+        return false;
+    const qreal width = glyphs.widthOf(*text);
+    if (width < 0)
+        return false;
+    if (width <= room->width()) {
+        drawGlyphRun(painter, view, rect, *room, *text, width);
+        return true;
+    }
+    const qreal fittedWidth = fitMeasured(*text, width, room->width(), widthsOf(glyphs), &learned_.fitted);
+    if (learned_.fitted.isEmpty())
+        return false;
+    drawGlyphRun(painter, view, rect, *room, learned_.fitted, fittedWidth);
+    return true;
+}
+
 // The text where and as the style's item text puts it: one line, centred
 // from top to bottom, in the palette's text colour for the cell's state,
 // cut at the cell's edge.
-void ScanCellDelegate::drawGlyphRun(QPainter *painter, const QStyleOptionViewItem &cell, const QRect &room,
-                                    qreal width) const
+void ScanCellDelegate::drawGlyphRun(QPainter *painter, const QStyleOptionViewItem &look, const QRect &cellRect,
+                                    const QRect &room, QStringView text, qreal width) const
 {
     AsciiGlyphs &glyphs = learned_.glyphs;
     const QSize line(room.width(), ItemViewLook::lineHeight(glyphs.ascent(), glyphs.descent()));
-    const QRect placed = QStyle::alignedRect(cell.direction, cell.displayAlignment, line, room);
+    const QRect placed = QStyle::alignedRect(look.direction, look.displayAlignment, line, room);
     const bool overflows = width > room.width();
     if (overflows) {
         painter->save();
-        painter->setClipRect(cell.rect, Qt::IntersectClip);
+        painter->setClipRect(cellRect, Qt::IntersectClip);
     }
-    const QPalette::ColorRole role = cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
-    const QBrush &brush = cell.palette.brush(ItemViewLook::textColorGroup(cell.state), role);
+    const QPalette::ColorRole role = look.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
+    const QBrush &brush = look.palette.brush(ItemViewLook::textColorGroup(look.state), role);
     if (learned_.pen.style() == Qt::NoPen || !(learned_.pen.brush() == brush))
         learned_.pen = QPen(brush, 0);
     painter->setPen(learned_.pen);
     const QPointF origin(placed.left(), placed.top() + glyphs.ascent());
     if (shortcuts_.glyphTiles)
-        learned_.tiles.draw(painter, origin, glyphs.run(cell.text), width, placed.top(), placed.height());
+        learned_.tiles.draw(painter, origin, glyphs.run(text), width, placed.top(), placed.height());
     else
-        painter->drawGlyphRun(origin, glyphs.run(cell.text));
+        painter->drawGlyphRun(origin, glyphs.run(text));
     if (overflows)
         painter->restore();
 }

@@ -70,11 +70,22 @@ private:
     // a device of `devicePixelRatio`. Returns the fitted text's advance in
     // the ASCII glyphs, or a negative one where they cannot measure it.
     qreal fit(QStyleOptionViewItem *cell, const QModelIndex &index, qreal devicePixelRatio) const;
+    // The fitting widths of `glyphs`, made again for each generation.
+    const NumberWidths &widthsOf(const AsciiGlyphs &glyphs) const;
     // ItemViewLook::textRoom() for `cell`.
     QRect textRoom(const QStyleOptionViewItem &cell) const;
-    // `width`: the text's advance; where it is wider than `room`, the text
-    // is cut at the cell's edge.
-    void drawGlyphRun(QPainter *painter, const QStyleOptionViewItem &cell, const QRect &room, qreal width) const;
+    // The same as learnt for a cell at `rect` with `features`, where the
+    // rooms are shared and that one was learnt; nothing otherwise.
+    std::optional<QRect> learnedRoom(const QRect &rect, QStyleOptionViewItem::ViewItemFeatures features) const;
+    // paint() where it needs neither the style nor an option of the cell's
+    // own; false, having painted nothing, where it does.
+    bool paintPlain(QPainter *painter, const QStyleOptionViewItem &view, const QModelIndex &index,
+                    qreal devicePixelRatio) const;
+    // `text`, `width` wide, in the cell at `cellRect` that `look` gives the
+    // colours, direction and alignment of; where it is wider than `room`,
+    // it is cut at the cell's edge.
+    void drawGlyphRun(QPainter *painter, const QStyleOptionViewItem &look, const QRect &cellRect, const QRect &room,
+                      QStringView text, qreal width) const;
 
     const StringGridModel *cells_;
     Shortcuts shortcuts_;
