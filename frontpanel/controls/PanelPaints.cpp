@@ -5,11 +5,17 @@
 
 PanelPaints::PanelPaints(QStyle::PrimitiveElement panel) : panel_(panel) {}
 
+PanelPaints::Asked PanelPaints::askedOf(const QStyleOptionViewItem &cell,
+                                        QStyleOptionViewItem::ViewItemFeatures features, Qt::BrushStyle background,
+                                        QSize size)
+{
+    return {ItemViewLook::styleOf(cell), cell.widget, cell.state, features, cell.viewItemPosition, background,
+            cell.palette.cacheKey(), cell.palette.currentColorGroup(), size};
+}
+
 bool PanelPaints::operator()(const QStyleOptionViewItem &cell)
 {
-    const Asked asked{ItemViewLook::styleOf(cell), cell.widget, cell.state, cell.features,
-                      cell.viewItemPosition, cell.backgroundBrush.style(), cell.palette.cacheKey(),
-                      cell.palette.currentColorGroup(), cell.rect.size()};
+    const Asked asked = askedOf(cell, cell.features, cell.backgroundBrush.style(), cell.rect.size());
     if (!(asked == asked_)) {
         asked_ = asked;
         paints_ = !ItemViewLook::panelPaintsNothing(panel_, cell);
@@ -20,9 +26,7 @@ bool PanelPaints::operator()(const QStyleOptionViewItem &cell)
 std::optional<bool> PanelPaints::known(const QStyleOptionViewItem &view,
                                        QStyleOptionViewItem::ViewItemFeatures features, QSize size) const
 {
-    const Asked asked{ItemViewLook::styleOf(view), view.widget, view.state, features, view.viewItemPosition,
-                      Qt::NoBrush, view.palette.cacheKey(), view.palette.currentColorGroup(), size};
-    if (!(asked == asked_))
+    if (!(askedOf(view, features, Qt::NoBrush, size) == asked_))
         return std::nullopt;
     return paints_;
 }

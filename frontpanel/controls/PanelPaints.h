@@ -39,6 +39,9 @@ private:
         QSize size;
         friend bool operator==(const Asked &, const Asked &) = default;
     };
+    // What is asked of `cell`, with these in place of its own.
+    static Asked askedOf(const QStyleOptionViewItem &cell, QStyleOptionViewItem::ViewItemFeatures features,
+                         Qt::BrushStyle background, QSize size);
 
     QStyle::PrimitiveElement panel_;
     Asked asked_;
