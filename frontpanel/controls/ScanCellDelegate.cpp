@@ -54,15 +54,15 @@ QRect ScanCellDelegate::textRoom(const QStyleOptionViewItem &cell) const
 {
     if (!shortcuts_.sharedTextRoom)
         return ItemViewLook::textRoom(cell);
+    if (const std::optional<QRect> room = learnedRoom(cell.rect, cell.features))
+        return *room;
     Learned &l = learned_;
-    if (cell.rect.size() != l.roomCellSize || cell.features != l.roomFeatures) {
-        l.roomCellSize = cell.rect.size();
-        l.roomFeatures = cell.features;
-        QStyleOptionViewItem atOrigin(cell);
-        atOrigin.text.clear();
-        atOrigin.rect.moveTo(0, 0);
-        l.room = ItemViewLook::textRoom(atOrigin);
-    }
+    l.roomCellSize = cell.rect.size();
+    l.roomFeatures = cell.features;
+    QStyleOptionViewItem atOrigin(cell);
+    atOrigin.text.clear();
+    atOrigin.rect.moveTo(0, 0);
+    l.room = ItemViewLook::textRoom(atOrigin);
     return l.room.translated(cell.rect.topLeft());
 }
 
