@@ -107,9 +107,17 @@ qreal ScanCellDelegate::fit(QStyleOptionViewItem *cell, const QModelIndex &index
 
 namespace {
 
-// What a cell shows besides its text, for which the style lays it out.
-constexpr QStyleOptionViewItem::ViewItemFeatures kBesidesText =
-    QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
+// Whether a cell with `features` and `cell`'s state, direction and
+// alignment shows one line of text and nothing the style lays out: no
+// check box, icon or wrapping, and no focus, which the style may draw
+// over the text.
+bool plainLine(const QStyleOptionViewItem &cell, QStyleOptionViewItem::ViewItemFeatures features)
+{
+    const QStyleOptionViewItem::ViewItemFeatures besidesText =
+        QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
+    return !(features & besidesText) && !(cell.state & QStyle::State_HasFocus) &&
+           cell.direction == Qt::LeftToRight && cell.displayAlignment == (Qt::AlignLeft | Qt::AlignVCenter);
+}
 
 } // namespace
 
@@ -127,12 +135,9 @@ void ScanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const qreal fittedWidth = fit(&cell, index, devicePixelRatio);
     const QStyle *style = ItemViewLook::styleOf(cell);
     // A cell of plain text: the style paints the item's panel (its
-    // background, selection and hover), then the text goes on it. The
-    // focused cell (one at most) is left to the style, which may draw its
-    // focus over the text.
+    // background, selection and hover), then the text goes on it.
     const qreal width = shortcuts_.glyphRuns && !cell.text.isEmpty() ? fittedWidth : -1;
-    if (width >= 0 && !(cell.features & kBesidesText) && !(cell.state & QStyle::State_HasFocus) &&
-        cell.direction == Qt::LeftToRight && cell.displayAlignment == (Qt::AlignLeft | Qt::AlignVCenter)) {
+    if (width >= 0 && plainLine(cell, cell.features)) {
         if (learned_.itemPanel(cell))
             style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
         drawGlyphRun(painter, cell, cell.rect, textRoom(cell), cell.text, width);
@@ -150,9 +155,7 @@ bool ScanCellDelegate::paintPlain(QPainter *painter, const QStyleOptionViewItem 
 {
     const QString *text = cells_->text(index);
     const QStyleOptionViewItem::ViewItemFeatures features = view.features | QStyleOptionViewItem::HasDisplay;
-    if (!shortcuts_.glyphRuns || !text || text->isEmpty() || (features & kBesidesText) ||
-        (view.state & QStyle::State_HasFocus) || view.direction != Qt::LeftToRight ||
-        view.displayAlignment != (Qt::AlignLeft | Qt::AlignVCenter))
+    if (!shortcuts_.glyphRuns || !text || text->isEmpty() || !plainLine(view, features))
         return false;
     const QRect rect = shortcuts_.gridLines ? ItemViewLook::insideGrid(view.rect) : view.rect;
     const std::optional<bool> panel = learned_.itemPanel.known(view, features, rect.size());
